@@ -1,0 +1,25 @@
+#include "game/phases.h"
+
+#include <array>
+#include <utility>
+
+namespace brenmoor {
+
+const char* PhaseName(Phase phase) {
+  static constexpr std::array<std::pair<Phase, const char*>, 8> kNames = {{
+      {EnterTitle, "EnterTitle"},
+      {TitlePhase, "TitlePhase"},
+      {SetupLevel, "SetupLevel"},
+      {LevelIntroPhase, "LevelIntroPhase"},
+      {PlayPhase, "PlayPhase"},
+      {PausedPhase, "PausedPhase"},
+      {LevelCompletePhase, "LevelCompletePhase"},
+      {DyingPhase, "DyingPhase"},
+  }};
+  for (const auto& [known, name] : kNames) {
+    if (known == phase) return name;
+  }
+  return "unknown";
+}
+
+}  // namespace brenmoor

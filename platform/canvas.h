@@ -1,0 +1,81 @@
+// The off-screen image every drawer paints into: a 561 x 561 pixel buffer with
+// pen, brush and font state. The window backend only presents it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "platform/color.h"
+
+namespace brenmoor {
+
+class TextEngine;
+
+struct Rect {
+  std::int32_t left = 0;
+  std::int32_t top = 0;
+  std::int32_t right = 0;
+  std::int32_t bottom = 0;
+};
+
+struct TextSize {
+  int cx = 0;
+  int cy = 0;
+};
+
+struct Pen {
+  Color color = clBlack;
+};
+
+struct Brush {
+  Color color = clWhite;
+};
+
+struct Font {
+  Color color = clBlack;
+  int size = 8;  // points
+};
+
+class Canvas {
+ public:
+  static constexpr int kWidth = 561;
+  static constexpr int kHeight = 561;
+
+  Canvas();
+  ~Canvas();
+  Canvas(const Canvas&) = delete;
+  Canvas& operator=(const Canvas&) = delete;
+
+  Pen pen;
+  Brush brush;
+  Font font;
+
+  // Shapes exclude their right and bottom edges; the outline is drawn with the
+  // pen, the inside filled with the brush. Everything is clipped to the image.
+  void Rectangle(int x1, int y1, int x2, int y2);
+  void RoundRect(int x1, int y1, int x2, int y2, int ellipse_w, int ellipse_h);
+  void FrameRect(const Rect& rect);
+
+  TextSize TextExtent(std::string_view cp1252_text);
+  // Text with its top left at (x, y), on an opaque brush-coloured box of TextExtent's size.
+  void TextOut(int x, int y, std::string_view cp1252_text);
+
+  Color Pixels(int x, int y) const;  // clBlack outside the image
+  void Pixels(int x, int y, Color color);
+
+  void MoveTo(int x, int y);
+  void LineTo(int x, int y);  // the end point is not drawn
+
+  // Row-major kWidth * kHeight pixels, for presenting and for tests.
+  const Color* data() const { return pixels_.data(); }
+
+ private:
+  std::vector<Color> pixels_;
+  std::unique_ptr<TextEngine> text_;
+  int pen_x_ = 0;
+  int pen_y_ = 0;
+};
+
+}  // namespace brenmoor
