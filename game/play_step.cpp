@@ -63,10 +63,14 @@ void FinishStep(Game& game) {
 
 std::int32_t FoodEnergyBonus(std::int32_t food) {
   switch (food) {
-    case CELL_FOOD_4: return 4;
-    case CELL_FOOD_7: return 7;
-    case CELL_FOOD_13: return 13;
-    default: return 0;
+    case CELL_FOOD_4:
+      return 4;
+    case CELL_FOOD_7:
+      return 7;
+    case CELL_FOOD_13:
+      return 13;
+    default:
+      return 0;
   }
 }
 

@@ -42,18 +42,24 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, SteerTest,
     ::testing::Values(
         SteerCase{"ReverseRefused", DIR_UP, DIR_UP, {{vk::kDown}}, DIR_UP},
-        SteerCase{"TurnThenReverseOfLastMove", DIR_UP, DIR_UP, {{vk::kRight}, {vk::kDown}},
-                  DIR_RIGHT},
-        SteerCase{"UpAndLeftWhileMovingRight", DIR_RIGHT, DIR_RIGHT, {{vk::kUp, vk::kLeft}},
-                  DIR_UP},
-        SteerCase{"RightAndDownWhileMovingUp", DIR_UP, DIR_UP, {{vk::kRight, vk::kDown}},
-                  DIR_RIGHT},
+        SteerCase{
+            "TurnThenReverseOfLastMove", DIR_UP, DIR_UP, {{vk::kRight}, {vk::kDown}}, DIR_RIGHT},
+        SteerCase{
+            "UpAndLeftWhileMovingRight", DIR_RIGHT, DIR_RIGHT, {{vk::kUp, vk::kLeft}}, DIR_UP},
+        SteerCase{
+            "RightAndDownWhileMovingUp", DIR_UP, DIR_UP, {{vk::kRight, vk::kDown}}, DIR_RIGHT},
         SteerCase{"DownWinsOverRight", DIR_DOWN, DIR_LEFT, {{vk::kRight, vk::kDown}}, DIR_DOWN},
         SteerCase{"RightWinsOverUp", DIR_RIGHT, DIR_DOWN, {{vk::kUp, vk::kRight}}, DIR_RIGHT},
-        SteerCase{"AllArrowsLeftWins", DIR_UP, DIR_UP,
-                  {{vk::kUp, vk::kRight, vk::kDown, vk::kLeft}}, DIR_LEFT},
-        SteerCase{"AllArrowsLeftRefused", DIR_RIGHT, DIR_RIGHT,
-                  {{vk::kUp, vk::kRight, vk::kDown, vk::kLeft}}, DIR_DOWN},
+        SteerCase{"AllArrowsLeftWins",
+                  DIR_UP,
+                  DIR_UP,
+                  {{vk::kUp, vk::kRight, vk::kDown, vk::kLeft}},
+                  DIR_LEFT},
+        SteerCase{"AllArrowsLeftRefused",
+                  DIR_RIGHT,
+                  DIR_RIGHT,
+                  {{vk::kUp, vk::kRight, vk::kDown, vk::kLeft}},
+                  DIR_DOWN},
         SteerCase{"NoKeyKeepsTheChoice", DIR_UP, DIR_LEFT, {{}, {vk::kControl}}, DIR_LEFT},
         SteerCase{"NothingRefusedAfterAJump", NO_HEADING, DIR_UP, {{vk::kDown}}, DIR_DOWN}),
     [](const auto& info) { return info.param.name; });
@@ -97,13 +103,11 @@ TEST_P(PacingTest, SnakeMovesOnceEveryWaitPlusOneFramesAndOnlyThenRepaints) {
   EXPECT_EQ(moves, c.move_frames);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PacingTest,
-                         ::testing::Values(PacingCase{21, false, {22, 44, 66}},
-                                           PacingCase{21, true, {22, 30, 38}},
-                                           PacingCase{4, false, {5, 10, 15}},
-                                           PacingCase{5, true, {6, 8, 10}},
-                                           PacingCase{0, false, {1, 2, 3}},
-                                           PacingCase{0, true, {1, 2, 3}}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PacingTest,
+    ::testing::Values(PacingCase{21, false, {22, 44, 66}}, PacingCase{21, true, {22, 30, 38}},
+                      PacingCase{4, false, {5, 10, 15}}, PacingCase{5, true, {6, 8, 10}},
+                      PacingCase{0, false, {1, 2, 3}}, PacingCase{0, true, {1, 2, 3}}));
 
 struct EatCase {
   std::string name;
@@ -207,13 +211,26 @@ class EnergyTest : public PlayTest, public ::testing::WithParamInterface<EnergyC
  protected:
   void PlaceTarget(Target target) {
     switch (target) {
-      case Target::kFree: break;
-      case Target::kJump: AddPortalPair(1, {14, 16}, {5, 25}); break;
-      case Target::kFood: At({13, 16}) = CELL_FOOD; break;
-      case Target::kFood4: At({13, 16}) = CELL_FOOD_4; break;
-      case Target::kFood7: At({13, 16}) = CELL_FOOD_7; break;
-      case Target::kFood13: At({13, 16}) = CELL_FOOD_13; break;
-      case Target::kWall: At({13, 16}) = CELL_WALL; break;
+      case Target::kFree:
+        break;
+      case Target::kJump:
+        AddPortalPair(1, {14, 16}, {5, 25});
+        break;
+      case Target::kFood:
+        At({13, 16}) = CELL_FOOD;
+        break;
+      case Target::kFood4:
+        At({13, 16}) = CELL_FOOD_4;
+        break;
+      case Target::kFood7:
+        At({13, 16}) = CELL_FOOD_7;
+        break;
+      case Target::kFood13:
+        At({13, 16}) = CELL_FOOD_13;
+        break;
+      case Target::kWall:
+        At({13, 16}) = CELL_WALL;
+        break;
     }
   }
 };
@@ -236,30 +253,29 @@ TEST_P(EnergyTest, EachKindOfStepSpendsOrGainsEnergy) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, EnergyTest,
-    ::testing::Values(
-        EnergyCase{"FreeNoEnergy", Target::kFree, false, 0, 0, false, true},
-        EnergyCase{"Free", Target::kFree, false, 3, 2, false, true},
-        EnergyCase{"FreeTimed", Target::kFree, true, 3, 2, false, true},
-        EnergyCase{"FreeTimedLastUnit", Target::kFree, true, 1, 0, false, true},
-        EnergyCase{"FreeTimedSpent", Target::kFree, true, 0, 0, true, false},
-        EnergyCase{"JumpNoEnergy", Target::kJump, false, 0, 0, false, true},
-        EnergyCase{"Jump", Target::kJump, false, 3, 2, false, true},
-        EnergyCase{"JumpTimed", Target::kJump, true, 3, 2, false, true},
-        EnergyCase{"FoodNoEnergy", Target::kFood, false, 0, 0, false, true},
-        EnergyCase{"Food", Target::kFood, false, 3, 2, false, true},
-        EnergyCase{"FoodTimed", Target::kFood, true, 3, 3, false, true},
-        EnergyCase{"Food4", Target::kFood4, false, 0, 3, false, true},
-        EnergyCase{"Food4Timed", Target::kFood4, true, 3, 7, false, true},
-        EnergyCase{"Food7", Target::kFood7, false, 0, 6, false, true},
-        EnergyCase{"Food7Timed", Target::kFood7, true, 3, 10, false, true},
-        EnergyCase{"Food13", Target::kFood13, false, 0, 12, false, true},
-        EnergyCase{"Food13Timed", Target::kFood13, true, 3, 16, false, true},
-        EnergyCase{"BlockedWithEnergy", Target::kWall, false, 3, 1, false, false},
-        EnergyCase{"BlockedTimedWithEnergy", Target::kWall, true, 3, 1, false, false},
-        EnergyCase{"BlockedLastUnit", Target::kWall, false, 1, 0, false, false},
-        EnergyCase{"BlockedTimedLastUnit", Target::kWall, true, 1, 0, false, false},
-        EnergyCase{"BlockedNoEnergy", Target::kWall, false, 0, 0, true, false},
-        EnergyCase{"BlockedTimedSpent", Target::kWall, true, 0, 0, true, false}),
+    ::testing::Values(EnergyCase{"FreeNoEnergy", Target::kFree, false, 0, 0, false, true},
+                      EnergyCase{"Free", Target::kFree, false, 3, 2, false, true},
+                      EnergyCase{"FreeTimed", Target::kFree, true, 3, 2, false, true},
+                      EnergyCase{"FreeTimedLastUnit", Target::kFree, true, 1, 0, false, true},
+                      EnergyCase{"FreeTimedSpent", Target::kFree, true, 0, 0, true, false},
+                      EnergyCase{"JumpNoEnergy", Target::kJump, false, 0, 0, false, true},
+                      EnergyCase{"Jump", Target::kJump, false, 3, 2, false, true},
+                      EnergyCase{"JumpTimed", Target::kJump, true, 3, 2, false, true},
+                      EnergyCase{"FoodNoEnergy", Target::kFood, false, 0, 0, false, true},
+                      EnergyCase{"Food", Target::kFood, false, 3, 2, false, true},
+                      EnergyCase{"FoodTimed", Target::kFood, true, 3, 3, false, true},
+                      EnergyCase{"Food4", Target::kFood4, false, 0, 3, false, true},
+                      EnergyCase{"Food4Timed", Target::kFood4, true, 3, 7, false, true},
+                      EnergyCase{"Food7", Target::kFood7, false, 0, 6, false, true},
+                      EnergyCase{"Food7Timed", Target::kFood7, true, 3, 10, false, true},
+                      EnergyCase{"Food13", Target::kFood13, false, 0, 12, false, true},
+                      EnergyCase{"Food13Timed", Target::kFood13, true, 3, 16, false, true},
+                      EnergyCase{"BlockedWithEnergy", Target::kWall, false, 3, 1, false, false},
+                      EnergyCase{"BlockedTimedWithEnergy", Target::kWall, true, 3, 1, false, false},
+                      EnergyCase{"BlockedLastUnit", Target::kWall, false, 1, 0, false, false},
+                      EnergyCase{"BlockedTimedLastUnit", Target::kWall, true, 1, 0, false, false},
+                      EnergyCase{"BlockedNoEnergy", Target::kWall, false, 0, 0, true, false},
+                      EnergyCase{"BlockedTimedSpent", Target::kWall, true, 0, 0, true, false}),
     [](const auto& info) { return info.param.name; });
 
 // Head (14, 16) moving up with its tail at (14, 17), just to its right.

@@ -76,8 +76,7 @@ TEST_P(BusyPairTest, CellsOfABusyPairAreBody) {
   Step(c.blocked_key);
   EXPECT_EQ(game.board, board);
   EXPECT_EQ(Head(), head);
-  EXPECT_EQ((Cell{head.row + dir_dy[game.heading], head.col + dir_dx[game.heading]}),
-            c.blocked_by);
+  EXPECT_EQ((Cell{head.row + dir_dy[game.heading], head.col + dir_dx[game.heading]}), c.blocked_by);
   EXPECT_EQ(game.energy, energy - 2);
   EXPECT_TRUE(game.portal_busy[1]);
 }
@@ -135,13 +134,13 @@ TEST_F(ShutPortalTest, BothCellsStayPlainBodyUntilTheTailHasPassed) {
   Step(vk::kUp);     // past the shut entry; the tail stays on the exit
   Step(vk::kRight);  // tail off the exit
   Step(vk::kRight);
-  Step(vk::kDown);   // head onto the exit while the entry is still body
+  Step(vk::kDown);  // head onto the exit while the entry is still body
   ASSERT_EQ(Head(), kExit);
-  Step(vk::kDown);   // shut again: plain move; the tail reaches the entry
+  Step(vk::kDown);  // shut again: plain move; the tail reaches the entry
   EXPECT_EQ(Head(), (Cell{14, 18}));
   EXPECT_EQ(Tail(), kEntry);
   EXPECT_FALSE(game.portal_busy[1]);
-  Step(vk::kDown);   // the tail leaves the entry by its heading
+  Step(vk::kDown);  // the tail leaves the entry by its heading
   EXPECT_EQ(Tail(), (Cell{12, 16}));
   EXPECT_EQ(At(kEntry), CELL_EMPTY);
   EXPECT_FALSE(game.portal_busy[1]);
