@@ -60,6 +60,13 @@ TEST_F(PlayTest, PausingPaintsOnlyTheBannerAndFreezesPlay) {
   EXPECT_EQ(canvas.brush.color, clFuchsia);
   EXPECT_EQ(canvas.font.color, clYellow);
   EXPECT_EQ(canvas.Pixels(0, 0), testing::kMarker);  // the board is not repainted
+  TextSize box = canvas.TextExtent(" PAUSADO ");
+  int left = 280 - box.cx / 2;
+  EXPECT_EQ(canvas.Pixels(left + 1, 280), clFuchsia);
+  EXPECT_EQ(canvas.Pixels(left - 2, 280), testing::kMarker);
+  bool lettered = false;
+  for (int x = left; x < left + box.cx; ++x) lettered |= canvas.Pixels(x, 280) == clYellow;
+  EXPECT_TRUE(lettered);
 }
 
 TEST_F(PlayTest, WhilePausedNothingMovesOrRepaintsAndTheWaitResumes) {
