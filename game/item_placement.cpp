@@ -41,19 +41,13 @@ bool ScanCells(Game& game, PlacementTest test) {
 
 std::int32_t NextFoodKind(Game& game) {
   if (game.special_food_left <= 0) return CELL_FOOD;
-  static constexpr std::int32_t kSpecialKinds[] = {CELL_FOOD_4, CELL_FOOD_7, CELL_FOOD_13};
-  std::int32_t kind = kSpecialKinds[game.special_food_left % 3];
+  static constexpr std::int32_t SPECIAL_KINDS[] = {CELL_FOOD_4, CELL_FOOD_7, CELL_FOOD_13};
+  std::int32_t kind = SPECIAL_KINDS[game.special_food_left % 3];
   --game.special_food_left;
   return kind;
 }
 
 }  // namespace
-
-bool InStartArea(const Game& game, std::int32_t row_reach, std::int32_t col_reach) {
-  return START_COL - col_reach <= game.cursor_col && game.cursor_col <= START_COL + col_reach &&
-         START_HEAD_ROW - row_reach <= game.cursor_row &&
-         game.cursor_row <= START_HEAD_ROW + row_reach;
-}
 
 void PlaceItems(Game& game, std::int32_t first, std::int32_t last, PlacementTest test) {
   for (game.place_id = first; game.place_id <= last; ++game.place_id) {

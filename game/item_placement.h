@@ -23,7 +23,11 @@ using PlacementTest = bool (*)(Game& game);
 
 // Whether the cursor lies within row_reach rows and col_reach columns of the
 // snake's start cell (14, 16).
-bool InStartArea(const Game& game, std::int32_t row_reach, std::int32_t col_reach);
+inline bool InStartArea(const Game& game, std::int32_t row_reach, std::int32_t col_reach) {
+  return START_COL - col_reach <= game.cursor_col && game.cursor_col <= START_COL + col_reach &&
+         START_HEAD_ROW - row_reach <= game.cursor_row &&
+         game.cursor_row <= START_HEAD_ROW + row_reach;
+}
 
 // Places one item for each place_id from first to last; an item that finds no
 // cell is skipped.

@@ -30,6 +30,9 @@ inline constexpr std::array<std::array<std::int32_t, 15>, 3> worm_shape = {{
 struct WallContext {
   std::array<std::int32_t, WALL_LIST_SIZE> wall_rows{};
   std::array<std::int32_t, WALL_LIST_SIZE> wall_cols{};
+  // Per listed cell, a bit for each heading found blocked: walls only ever take
+  // cells, so a blocked heading stays blocked for the whole build.
+  std::array<std::uint8_t, WALL_LIST_SIZE> wall_closed{};
   std::int32_t wall_count = 0;
   std::int32_t wall_pick = 0;
   std::int32_t wall_budget = 0;
