@@ -13,9 +13,9 @@ namespace {
 
 using testing::Cell;
 
-class PlacementTest : public ::testing::Test {
+class ItemPlacementTest : public ::testing::Test {
  protected:
-  PlacementTest() { ClearBoard(game); }
+  ItemPlacementTest() { ClearBoard(game); }
 
   void FillPlayArea(std::int32_t code) {
     for (int row = 1; row <= 31; ++row) {
@@ -71,7 +71,7 @@ TEST(InStartAreaTest, ZonesAroundTheStartColumn) {
   }
 }
 
-TEST_F(PlacementTest, ScanWrapsFromTheLastCellToTheFirst) {
+TEST_F(ItemPlacementTest, ScanWrapsFromTheLastCellToTheFirst) {
   FillPlayArea(CELL_WALL);
   game.board[1][1] = CELL_EMPTY;
   offered.clear();
@@ -85,7 +85,7 @@ TEST_F(PlacementTest, ScanWrapsFromTheLastCellToTheFirst) {
   EXPECT_EQ(offered[offered.size() - 2], (Cell{31, 31}));
 }
 
-TEST_F(PlacementTest, ItemWithNoFreeCellIsSkippedAfterScanningEveryCell) {
+TEST_F(ItemPlacementTest, ItemWithNoFreeCellIsSkippedAfterScanningEveryCell) {
   FillPlayArea(CELL_WALL);
   offered.clear();
   PlaceItems(game, 0, 0, RecordThenTryFood);
@@ -104,13 +104,13 @@ TEST_F(PlacementTest, ItemWithNoFreeCellIsSkippedAfterScanningEveryCell) {
   }
 }
 
-TEST_F(PlacementTest, EmptyIdRangePlacesNothing) {
+TEST_F(ItemPlacementTest, EmptyIdRangePlacesNothing) {
   offered.clear();
   PlaceItems(game, 2, 1, RecordThenTryFood);
   EXPECT_TRUE(offered.empty());
 }
 
-TEST_F(PlacementTest, PortalStoresItsCellUnderItsPartner) {
+TEST_F(ItemPlacementTest, PortalStoresItsCellUnderItsPartner) {
   for (auto [id, cell] : {std::pair{2, Cell{5, 6}}, std::pair{3, Cell{25, 27}}}) {
     game.place_id = id;
     PutCursor(cell);
@@ -122,7 +122,7 @@ TEST_F(PlacementTest, PortalStoresItsCellUnderItsPartner) {
   EXPECT_EQ((Cell{game.portal_row[3], game.portal_col[3]}), (Cell{5, 6}));
 }
 
-TEST_F(PlacementTest, PortalRefusesTheStartZoneAndTakenNeighbours) {
+TEST_F(ItemPlacementTest, PortalRefusesTheStartZoneAndTakenNeighbours) {
   struct Case {
     const char* name;
     Cell cursor;
@@ -149,7 +149,7 @@ TEST_F(PlacementTest, PortalRefusesTheStartZoneAndTakenNeighbours) {
   EXPECT_TRUE(TryPlacePortal(game)) << "just outside the start zone";
 }
 
-TEST_F(PlacementTest, SpecialFoodComesFirstInItsKindOrder) {
+TEST_F(ItemPlacementTest, SpecialFoodComesFirstInItsKindOrder) {
   game.special_food_left = 8;
   game.food_left = 0;
   std::vector<std::int32_t> kinds;
@@ -164,7 +164,7 @@ TEST_F(PlacementTest, SpecialFoodComesFirstInItsKindOrder) {
   EXPECT_EQ(game.food_left, 10);
 }
 
-TEST_F(PlacementTest, FoodKeepsOffTheStartColumnAndTakenCellsOnly) {
+TEST_F(ItemPlacementTest, FoodKeepsOffTheStartColumnAndTakenCellsOnly) {
   game.board[5][5] = CELL_WALL;
   game.board[5][7] = 7;  // a portal mark
   struct Case {
