@@ -180,5 +180,33 @@ INSTANTIATE_TEST_SUITE_P(Lives, DyingTest,
                                            DeathCase{"LastLife", 1, EnterTitle}),
                          [](const auto& info) { return info.param.name; });
 
+// A snake left to run straight up eats what lies in its column and hits the ring.
+TEST(GameOverTest, FourLivesThenTheTitleScreenKeepingScoreAndLevel) {
+  Canvas canvas;
+  RandomSource random(5);
+  Game game(canvas, random);
+  game.lives = 4;
+  game.phase = SetupLevel;
+  std::vector<std::int32_t> lives_after_deaths;
+  std::int32_t score_at_last_death = -1;
+  for (int frame = 0; frame < 10000 && game.phase != EnterTitle; ++frame) {
+    Phase before = game.phase;
+    game.frame_due += 25;
+    game.phase(game);
+    if (before == SetupLevel) {
+      EXPECT_EQ(game.level, 1);
+    }
+    if (before == PlayPhase && game.phase == DyingPhase) {
+      lives_after_deaths.push_back(game.lives);
+      score_at_last_death = game.score;
+    }
+  }
+  EXPECT_EQ(lives_after_deaths, (std::vector<std::int32_t>{3, 2, 1, 0}));
+  EXPECT_EQ(game.phase, EnterTitle);
+  EXPECT_EQ(game.level, 1);
+  EXPECT_GT(score_at_last_death, 0);  // it ate on the way, so a reset would show
+  EXPECT_EQ(game.score, score_at_last_death);
+}
+
 }  // namespace
 }  // namespace brenmoor
