@@ -7,6 +7,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/canvas.h"
@@ -21,6 +22,14 @@ constexpr const char* kTitle = "Brenmoor Snake";
 
 [[noreturn]] void FailWithSdlError(const char* what) {
   throw std::runtime_error(std::string(what) + ": " + SDL_GetError());
+}
+
+// With no display SDL falls back to a window nobody sees, which would never
+// get the focus the game waits for. A driver chosen on purpose is kept.
+bool HasNoDisplay() {
+  if (SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr) return false;
+  std::string_view driver = SDL_GetCurrentVideoDriver();
+  return driver == "offscreen" || driver == "dummy";
 }
 
 void SetIcon(SDL_Window* window) {
@@ -71,6 +80,10 @@ SdlPlatform::SdlPlatform() : impl_(std::make_unique<Impl>()) {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_APP_NAME, kTitle);
   if (SDL_Init(SDL_INIT_VIDEO) != 0) FailWithSdlError("Cannot start SDL video");
+  if (HasNoDisplay()) {
+    SDL_Quit();
+    throw std::runtime_error("No display to open the window on");
+  }
   impl_->window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    Canvas::kWidth, Canvas::kHeight, SDL_WINDOW_HIDDEN);
   if (impl_->window == nullptr) {
