@@ -95,6 +95,8 @@ struct ToggleCase {
   const char* on_text;
 };
 
+void PrintTo(const ToggleCase& c, std::ostream* os) { *os << c.name; }
+
 class TitleToggleTest : public TitleScreenTest, public ::testing::WithParamInterface<ToggleCase> {};
 
 TEST_P(TitleToggleTest, ToggledOptionShowsItsNewTextFromTheNextFrame) {
@@ -136,6 +138,8 @@ struct StartCase {
   int key;
   std::int32_t level_before_setup;
 };
+
+void PrintTo(const StartCase& c, std::ostream* os) { *os << "key " << c.key; }
 
 class TitleStartTest : public TitleScreenTest, public ::testing::WithParamInterface<StartCase> {};
 
@@ -181,6 +185,8 @@ struct ChordCase {
   bool started;
   std::int32_t level;
 };
+
+void PrintTo(const ChordCase& c, std::ostream* os) { *os << c.name; }
 
 class TitleChordTest : public TitleScreenTest, public ::testing::WithParamInterface<ChordCase> {};
 
