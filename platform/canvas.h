@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -11,7 +12,9 @@
 
 namespace brenmoor {
 
+class RoundedBox;
 class TextEngine;
+struct Span;
 
 struct Rect {
   std::int32_t left = 0;
@@ -52,10 +55,13 @@ class Canvas {
   Brush brush;
   Font font;
 
-  // Shapes exclude their right and bottom edges; the outline is drawn with the
-  // pen, the inside filled with the brush. Everything is clipped to the image.
+  // Shapes exclude their right and bottom edges; the 1-pixel outline is drawn
+  // with the pen, the inside filled with the brush. Everything is clipped to the
+  // image. The corners may be given in any order; a shape without width or
+  // height draws nothing, one pixel wide or high it is all outline.
   void Rectangle(int x1, int y1, int x2, int y2);
   void RoundRect(int x1, int y1, int x2, int y2, int ellipse_w, int ellipse_h);
+  // The rectangle's 1-pixel border in the brush colour; an inverted one draws nothing.
   void FrameRect(const Rect& rect);
 
   TextSize TextExtent(std::string_view cp1252_text);
@@ -72,6 +78,9 @@ class Canvas {
   const Color* data() const { return pixels_.data(); }
 
  private:
+  void PaintShape(const RoundedBox& shape, Color outline, std::optional<Color> fill);
+  void FillSpan(std::int64_t y, const Span& span, Color color);
+
   std::vector<Color> pixels_;
   std::unique_ptr<TextEngine> text_;
   int pen_x_ = 0;

@@ -1,0 +1,41 @@
+// Cost of the canvas's busiest operations: a title-screen text line, a board
+// cell, and painting the whole image.
+#include <benchmark/benchmark.h>
+
+#include "platform/canvas.h"
+
+namespace brenmoor {
+namespace {
+
+void BM_TextOutTitleLine(benchmark::State& state) {
+  Canvas canvas;
+  canvas.font.size = 11;
+  canvas.font.color = Rgb(235, 220, 145);
+  canvas.brush.color = clOlive;
+  for (auto _ : state) {
+    canvas.TextOut(60, 356, " Pulsa 'P' o 'F1' para pausar o detener el juegofor ");
+    benchmark::DoNotOptimize(canvas.data());
+  }
+}
+BENCHMARK(BM_TextOutTitleLine);
+
+void BM_RoundRectCell(benchmark::State& state) {
+  Canvas canvas;
+  for (auto _ : state) {
+    canvas.RoundRect(272, 272, 289, 289, 9, 9);
+    benchmark::DoNotOptimize(canvas.data());
+  }
+}
+BENCHMARK(BM_RoundRectCell);
+
+void BM_RectangleWholeImage(benchmark::State& state) {
+  Canvas canvas;
+  for (auto _ : state) {
+    canvas.Rectangle(0, 0, Canvas::kWidth, Canvas::kHeight);
+    benchmark::DoNotOptimize(canvas.data());
+  }
+}
+BENCHMARK(BM_RectangleWholeImage);
+
+}  // namespace
+}  // namespace brenmoor

@@ -1,0 +1,13 @@
+// The TrueType font built into the program (Liberation Sans Regular), so the
+// game needs no font installed to run. The build generates the definitions.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace brenmoor {
+
+extern const std::uint8_t kEmbeddedFont[];
+extern const std::size_t kEmbeddedFont_size;
+
+}  // namespace brenmoor
