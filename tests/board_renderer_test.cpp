@@ -318,8 +318,13 @@ constexpr TextStyle GAME_OVER_STYLE = {12, clMaroon, Rgb(224, 192, 128)};
 
 class BannerTest : public BoardRendererTest, public ::testing::WithParamInterface<BannerCase> {};
 
-TEST_P(BannerTest, ShowsTheBannerOfTheRunningCountdown) {
+// The snake lies under the banner, which must cover it.
+TEST_P(BannerTest, ShowsTheBannerOfTheRunningCountdownOverTheSnake) {
   const BannerCase& c = GetParam();
+  game.head_row = 16;
+  game.head_col = 16;
+  game.board[16][15] = DIR_RIGHT;
+  game.board[16][17] = CELL_FOOD;
   game.intro_frames = c.intro_frames;
   game.dying_frames = c.dying_frames;
   game.level = c.level;

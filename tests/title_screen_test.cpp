@@ -76,7 +76,7 @@ TEST_F(TitleScreenTest, ShowsTheBannerTheLastGameAndTheVersion) {
   EXPECT_TRUE(ShowsText(game.canvas, 280, 171, COUNTER_STYLE, " Puntuaci\xF3n 1234 "));
   EXPECT_TRUE(ShowsText(game.canvas, 280, 209, COUNTER_STYLE, " Nivel 17 "));
   EXPECT_TRUE(ShowsText(game.canvas, 280, 526, {8, Rgb(235, 220, 145), clOlive},
-                        " Brenmoor Snake " BRENMOOR_TEST_VERSION " "));
+                        " Brenmoor Snake " BRENMOOR_VERSION " "));
 }
 
 TEST_F(TitleScreenTest, InstructionsNameTheSpaceBarAndThePauseKeys) {
