@@ -1,20 +1,172 @@
-// Placeholder until the renderer lands.
+// Paints the play screen: background, portal tiles, cells, the head with its
+// face, and the level and lives banners.
 #include "screens/board_renderer.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
 
 #include "platform/canvas.h"
 
 namespace brenmoor {
 
-void DrawCenteredText(Canvas& canvas, int x, int y, std::string_view text) {
-  TextSize size = canvas.TextExtent(text);
-  canvas.TextOut(x - size.cx / 2, y - size.cy / 2, text);
+namespace {
+
+constexpr int CORNER = 9;  // rounded cells and tiles take a 9 x 9 corner ellipse
+constexpr int BANNER_X = 280;
+constexpr int BANNER_Y = 280;
+constexpr int BANNER_FONT_SIZE = 12;
+constexpr int PORTAL_FONT_SIZE = 11;
+
+constexpr Color BACKGROUND = Rgb(10, 10, 10);
+constexpr Color PORTAL_NUMBER = Rgb(145, 239, 10);
+constexpr Color FOOD_PEN = Rgb(230, 220, 140);
+
+// The face, indexed [heading][i]: two lime eyes with yellow centres and two black dots,
+// offsets from the head cell's centre.
+constexpr std::array<std::array<int, 12>, 4> eye_dx = {{
+    {-3, -4, -2, -3, 3, 2, 4, 3, -3, 3, -2, 2},
+    {3, 2, 2, 1, 3, 2, 2, 1, 2, 2, 6, 6},
+    {-3, -4, -2, -3, 3, 2, 4, 3, -3, 3, -2, 2},
+    {-3, -2, -2, -1, -3, -2, -2, -1, -2, -2, -6, -6},
+}};
+constexpr std::array<std::array<int, 12>, 4> eye_dy = {{
+    {-3, -2, -2, -1, -3, -2, -2, -1, -2, -2, -6, -6},
+    {-3, -4, -2, -3, 3, 2, 4, 3, -3, 3, -2, 2},
+    {3, 2, 2, 1, 3, 2, 2, 1, 2, 2, 6, 6},
+    {-3, -4, -2, -3, 3, 2, 4, 3, -3, 3, -2, 2},
+}};
+constexpr std::array<Color, 12> eye_colors = {clLime, clLime, clLime,   clLime,   clLime,  clLime,
+                                              clLime, clLime, clYellow, clYellow, clBlack, clBlack};
+
+void DrawBackground(Canvas& canvas) {
+  canvas.pen.color = BACKGROUND;
+  canvas.brush.color = BACKGROUND;
+  canvas.Rectangle(0, 0, Canvas::kWidth, Canvas::kHeight);
+}
+
+// Each id paints its partner's cell, so both cells of a pair get a tile.
+void DrawPortals(const Game& game, Canvas& canvas) {
+  canvas.font.size = PORTAL_FONT_SIZE;
+  canvas.font.color = PORTAL_NUMBER;
+  for (int id = 2; id <= game.portal_top_id; ++id) {
+    int n = id / 2;
+    int x = CELL_PIXELS * game.portal_col[std::size_t(id)];
+    int y = CELL_PIXELS * game.portal_row[std::size_t(id)];
+    canvas.pen.color = Rgb(22 * n + 24, 11 * n + 12, 17 * n + 99);
+    canvas.brush.color = Rgb(252 - 17 * n, 11 * n + 12, 22 * n + 24);
+    canvas.RoundRect(x, y, x + CELL_PIXELS, y + CELL_PIXELS, CORNER, CORNER);
+    DrawCenteredText(canvas, x + 8, y + 8, std::to_string(n));
+  }
+}
+
+void DrawBody(Canvas& canvas, bool blink, int x, int y) {
+  canvas.pen.color = blink ? Rgb(105, 255, 165) : Rgb(90, 230, 140);
+  canvas.brush.color = blink ? Rgb(150, 200, 50) : clGreen;
+  canvas.RoundRect(x, y, x + CELL_PIXELS, y + CELL_PIXELS, CORNER, CORNER);
+}
+
+void DrawWall(Canvas& canvas, int x, int y) {
+  canvas.pen.color = clMedGray;
+  canvas.brush.color = clGray;
+  canvas.Rectangle(x + 1, y + 1, x + 16, y + 16);
+  canvas.brush.color = clSilver;
+  canvas.FrameRect({x, y, x + CELL_PIXELS, y + CELL_PIXELS});
+}
+
+void DrawFood(Canvas& canvas, Color brush, int x, int y) {
+  canvas.brush.color = brush;
+  canvas.pen.color = FOOD_PEN;
+  canvas.RoundRect(x + 2, y + 2, x + 15, y + 15, CORNER, CORNER);
+}
+
+void DrawCell(Canvas& canvas, std::int32_t code, bool blink, int x, int y) {
+  switch (code) {
+    case DIR_UP:
+    case DIR_RIGHT:
+    case DIR_DOWN:
+    case DIR_LEFT:
+      return DrawBody(canvas, blink, x, y);
+    case CELL_WALL:
+      return DrawWall(canvas, x, y);
+    case CELL_FOOD:
+      return DrawFood(canvas, Rgb(245, 150, 90), x, y);
+    case CELL_FOOD_4:
+      return DrawFood(canvas, Rgb(144, 207, 111), x, y);
+    case CELL_FOOD_7:
+      return DrawFood(canvas, Rgb(255, 92, 216), x, y);
+    case CELL_FOOD_13:
+      return DrawFood(canvas, Rgb(92, 117, 122), x, y);
+    default:
+      return;
+  }
+}
+
+void DrawCells(const Game& game, Canvas& canvas) {
+  for (int r = 0; r < BOARD_SIZE; ++r) {
+    for (int c = 0; c < BOARD_SIZE; ++c) {
+      DrawCell(canvas, game.board[std::size_t(r)][std::size_t(c)], game.blink, CELL_PIXELS * c,
+               CELL_PIXELS * r);
+    }
+  }
+}
+
+// The head lightens with energy, each channel stopping at its own ceiling.
+Color HeadBrush(std::int32_t energy) {
+  int lift = 2 * energy;
+  return Rgb(std::min(lift + 80, 245), std::min(lift + 150, 255), std::min(lift + 60, 225));
+}
+
+void DrawHead(const Game& game, Canvas& canvas) {
+  int x = CELL_PIXELS * game.head_col;
+  int y = CELL_PIXELS * game.head_row;
+  canvas.pen.color = game.blink ? Rgb(95, 255, 145) : Rgb(80, 220, 130);
+  canvas.brush.color = game.blink ? Rgb(180, 208, 60) : HeadBrush(game.energy);
+  canvas.RoundRect(x, y, x + CELL_PIXELS, y + CELL_PIXELS, CORNER, CORNER);
+  const auto& dx = eye_dx[std::size_t(game.heading)];
+  const auto& dy = eye_dy[std::size_t(game.heading)];
+  for (std::size_t i = 0; i < eye_colors.size(); ++i) {
+    canvas.Pixels(x + 8 + dx[i], y + 8 + dy[i], eye_colors[i]);
+  }
+}
+
+void DrawBanner(Canvas& canvas, Color box, Color ink, const std::string& text) {
+  canvas.font.size = BANNER_FONT_SIZE;
+  canvas.brush.color = box;
+  canvas.font.color = ink;
+  DrawCenteredText(canvas, BANNER_X, BANNER_Y, text);
+}
+
+// Tested one after the other, so were both counters running the lives banner would win.
+void DrawBanners(const Game& game, Canvas& canvas) {
+  if (game.intro_frames > 0) {
+    DrawBanner(canvas, Rgb(192, 192, 224), Rgb(32, 64, 48),
+               " Nivel " + std::to_string(game.level) + " ");
+  }
+  if (game.dying_frames > 0) {
+    if (game.lives > 0) {
+      DrawBanner(canvas, Rgb(224, 192, 192), Rgb(48, 32, 64),
+                 " Vidas " + std::to_string(game.lives) + " ");
+    } else {
+      DrawBanner(canvas, Rgb(224, 192, 128), clMaroon, " FIN DE LA PARTIDA ");
+    }
+  }
+}
+
+}  // namespace
+
+void DrawCenteredText(Canvas& canvas, int x, int y, std::string_view cp1252_text) {
+  TextSize size = canvas.TextExtent(cp1252_text);
+  canvas.TextOut(x - size.cx / 2, y - size.cy / 2, cp1252_text);
 }
 
 void DrawBoard(const Game& game) {
   Canvas& canvas = game.canvas;
-  canvas.pen.color = Rgb(10, 10, 10);
-  canvas.brush.color = Rgb(10, 10, 10);
-  canvas.Rectangle(0, 0, Canvas::kWidth, Canvas::kHeight);
+  DrawBackground(canvas);
+  DrawPortals(game, canvas);
+  DrawCells(game, canvas);
+  DrawHead(game, canvas);
+  DrawBanners(game, canvas);
 }
 
 }  // namespace brenmoor

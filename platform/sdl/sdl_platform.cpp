@@ -1,19 +1,150 @@
-// Placeholder until the SDL backend lands.
 #include "platform/sdl/sdl_platform.h"
 
-namespace brenmoor {
+#include <SDL.h>
 
-struct SdlPlatform::Impl {};
-SdlPlatform::SdlPlatform() : impl_(std::make_unique<Impl>()) {}
-SdlPlatform::~SdlPlatform() = default;
-int SdlPlatform::RunMessageLoop() { return 0; }
-Tick SdlPlatform::TickCount() { return 0; }
-void SdlPlatform::ReadKeyboard(KeyState& keys) { keys.fill(0); }
-void SdlPlatform::Sleep(std::uint32_t) {}
-void SdlPlatform::PostQuit() {}
-bool SdlPlatform::IsActive() { return false; }
-void SdlPlatform::Present(const Canvas&) {}
-std::uint64_t SdlPlatform::ClockSeed() { return 0; }
-void SdlPlatform::SetIdleHandler(IdleHandler) {}
+#include <chrono>
+#include <random>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/canvas.h"
+#include "platform/icon.h"
+#include "platform/sdl/sdl_keymap.h"
+#include "platform/sdl/x11_window_loss.h"
+
+namespace brenmoor {
+namespace {
+
+constexpr const char* kTitle = "Brenmoor Snake";
+
+[[noreturn]] void FailWithSdlError(const char* what) {
+  throw std::runtime_error(std::string(what) + ": " + SDL_GetError());
+}
+
+// With no display SDL falls back to a window nobody sees, which would never
+// get the focus the game waits for. A driver chosen on purpose is kept.
+bool HasNoDisplay() {
+  if (SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr) return false;
+  std::string_view driver = SDL_GetCurrentVideoDriver();
+  return driver == "offscreen" || driver == "dummy";
+}
+
+void SetIcon(SDL_Window* window) {
+  std::vector<Color> pixels = IconPixels();
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(
+      pixels.data(), kIconSize, kIconSize, 32, kIconSize * 4, SDL_PIXELFORMAT_RGB888);
+  if (icon == nullptr) return;  // the window works without its icon
+  SDL_SetWindowIcon(window, icon);
+  SDL_FreeSurface(icon);
+}
+
+}  // namespace
+
+struct SdlPlatform::Impl {
+  SDL_Window* window = nullptr;
+  IdleHandler idle;
+  bool quit = false;
+  // The last image presented, kept to repaint the window when it is exposed.
+  std::vector<Color> shown;
+
+  void Repaint();
+  void Handle(const SDL_Event& event);
+};
+
+void SdlPlatform::Impl::Repaint() {
+  if (shown.empty()) return;
+  SDL_Surface* surface = SDL_GetWindowSurface(window);
+  if (surface == nullptr || SDL_LockSurface(surface) != 0) return;
+  SDL_ConvertPixels(Canvas::kWidth, Canvas::kHeight, SDL_PIXELFORMAT_RGB888, shown.data(),
+                    Canvas::kWidth * 4, surface->format->format, surface->pixels,
+                    surface->pitch);
+  SDL_UnlockSurface(surface);
+  SDL_UpdateWindowSurface(window);
+}
+
+void SdlPlatform::Impl::Handle(const SDL_Event& event) {
+  if (event.type == SDL_QUIT) {
+    quit = true;
+  } else if (event.type == SDL_WINDOWEVENT) {
+    // Closing the only window ends the game, as Escape does.
+    if (event.window.event == SDL_WINDOWEVENT_CLOSE) quit = true;
+    if (event.window.event == SDL_WINDOWEVENT_EXPOSED) Repaint();
+  }
+}
+
+SdlPlatform::SdlPlatform() : impl_(std::make_unique<Impl>()) {
+  // Else SDL takes a GL path that recreates the window and delays the first frame.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_SetHint(SDL_HINT_APP_NAME, kTitle);
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) FailWithSdlError("Cannot start SDL video");
+  if (HasNoDisplay()) {
+    SDL_Quit();
+    throw std::runtime_error("No display to open the window on");
+  }
+  impl_->window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   Canvas::kWidth, Canvas::kHeight, SDL_WINDOW_HIDDEN);
+  if (impl_->window == nullptr) {
+    SDL_Quit();
+    FailWithSdlError("Cannot open the window");
+  }
+  SetIcon(impl_->window);
+  TreatWindowLossAsClose(impl_->window);
+}
+
+SdlPlatform::~SdlPlatform() {
+  if (WindowWasLost()) return;  // the process ends next and frees it all
+  SDL_DestroyWindow(impl_->window);
+  SDL_Quit();
+}
+
+// Like a Windows message loop: idle processing runs whenever the queue is
+// empty, and the loop waits for an event only when the handler is done.
+int SdlPlatform::RunMessageLoop() {
+  SDL_ShowWindow(impl_->window);
+  SDL_Event event;
+  while (!impl_->quit) {
+    if (SDL_PollEvent(&event)) {
+      impl_->Handle(event);
+      continue;
+    }
+    bool done = true;
+    if (impl_->idle) impl_->idle(done);
+    if (done && !impl_->quit && SDL_WaitEvent(&event)) impl_->Handle(event);
+  }
+  return 0;
+}
+
+Tick SdlPlatform::TickCount() { return SDL_GetTicks(); }
+
+void SdlPlatform::ReadKeyboard(KeyState& keys) {
+  int count = 0;
+  const Uint8* down = SDL_GetKeyboardState(&count);
+  FillKeyState(std::span(down, std::size_t(count)), SDL_GetKeyFromScancode, keys);
+}
+
+void SdlPlatform::Sleep(std::uint32_t milliseconds) { SDL_Delay(milliseconds); }
+
+void SdlPlatform::PostQuit() { impl_->quit = true; }
+
+bool SdlPlatform::IsActive() {
+  Uint32 flags = SDL_GetWindowFlags(impl_->window);
+  return (flags & SDL_WINDOW_INPUT_FOCUS) != 0 && (flags & SDL_WINDOW_MINIMIZED) == 0;
+}
+
+void SdlPlatform::Present(const Canvas& image) {
+  impl_->shown.assign(image.data(), image.data() + Canvas::kWidth * Canvas::kHeight);
+  impl_->Repaint();
+}
+
+std::uint64_t SdlPlatform::ClockSeed() {
+  std::random_device entropy;
+  auto clock = std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
+  return (std::uint64_t(entropy()) << 32 | entropy()) ^ clock;
+}
+
+void SdlPlatform::SetIdleHandler(IdleHandler handler) { impl_->idle = std::move(handler); }
 
 }  // namespace brenmoor

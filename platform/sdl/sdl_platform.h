@@ -11,13 +11,16 @@ namespace brenmoor {
 
 class SdlPlatform final : public Platform {
  public:
-  SdlPlatform();  // opens the 561 x 561 window "Brenmoor Snake", centred
+  // Opens the 561 x 561 window "Brenmoor Snake", centred and still hidden;
+  // throws std::runtime_error when there is no display to open it on.
+  SdlPlatform();
   ~SdlPlatform() override;
   SdlPlatform(const SdlPlatform&) = delete;
   SdlPlatform& operator=(const SdlPlatform&) = delete;
 
-  // Processes window events and calls the idle handler whenever none is
-  // waiting, until PostQuit or the window is closed. Returns the exit code.
+  // Shows the window, then processes its events and calls the idle handler
+  // whenever none is waiting, until PostQuit or the window is closed. Returns
+  // the exit code.
   int RunMessageLoop();
 
   Tick TickCount() override;

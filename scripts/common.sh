@@ -1,0 +1,43 @@
+# The steps play.sh and test.sh share: install the Debian packages that are
+# missing, then build a tree, configuring it only the first time. Sourced.
+
+BRENMOOR_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+
+BRENMOOR_PACKAGES=(
+  g++ cmake ninja-build pkg-config libsdl2-dev libx11-dev libstb-dev fonts-liberation2
+  libgtest-dev libbenchmark-dev xvfb xdotool imagemagick openbox desktop-file-utils
+)
+
+missing_packages() {
+  local package
+  for package in "${BRENMOOR_PACKAGES[@]}"; do
+    if [ "$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null)" != installed ]; then
+      echo "$package"
+    fi
+  done
+}
+
+install_missing_packages() {
+  local missing
+  mapfile -t missing < <(missing_packages)
+  if [ "${#missing[@]}" -eq 0 ]; then
+    return
+  fi
+  local sudo=()
+  if [ "$(id -u)" -ne 0 ]; then
+    sudo=(sudo)
+  fi
+  echo "Installing ${missing[*]}"
+  "${sudo[@]}" apt-get update
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
+}
+
+# build DIR [CMAKE_OPTION...]: DIR is relative to the repository root.
+build_tree() {
+  local dir="$BRENMOOR_ROOT/$1"
+  shift
+  if [ ! -f "$dir/build.ninja" ]; then
+    cmake -S "$BRENMOOR_ROOT" -B "$dir" -G Ninja "$@"
+  fi
+  ninja -C "$dir"
+}
