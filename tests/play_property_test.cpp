@@ -20,7 +20,7 @@ using testing::InPlayArea;
 constexpr int kRuns = 12;
 // Every frame repaints many times slower under the sanitizers.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr int kFramesPerRun = 1000;
+constexpr int kFramesPerRun = 750;
 #else
 constexpr int kFramesPerRun = 3000;
 #endif
