@@ -1,6 +1,10 @@
 // The frame clock: when AppIdle runs a frame, what it reads, and the key lockout.
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+#include <vector>
+
 #include "app/form_snake.h"
 #include "fake_platform.h"
 #include "game/key_lockout.h"
@@ -76,6 +80,8 @@ struct LateCase {
   Tick due_after;
 };
 
+void PrintTo(const LateCase& c, std::ostream* os) { *os << c.late_by << " ms late"; }
+
 class LateFrameTest : public AppIdleTest, public ::testing::WithParamInterface<LateCase> {};
 
 TEST_P(LateFrameTest, KeepsTheScheduleUpToSeventyFiveMillisecondsLate) {
@@ -93,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(Lateness, LateFrameTest,
                                            LateCase{60, 3, 1075}, LateCase{75, 3, 1075},
                                            // One more and the schedule restarts from now:
                                            // no burst after a stall.
-                                           LateCase{76, 1, 1101}, LateCase{5000, 1, 6025}));
+                                           LateCase{76, 1, 1101}, LateCase{5000, 1, 6025}),
+                         [](const auto& info) { return std::to_string(info.param.late_by) + "msLate"; });
 
 TEST_F(AppIdleTest, InactiveWindowReadsNoTickRunsNoFrameAndIgnoresEscape) {
   form.game.frame_due = 1000;
