@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
+#include "platform/corner_insets.h"
 #include "platform/rounded_box.h"
 #include "platform/text/text_engine.h"
 
@@ -12,12 +14,49 @@ namespace brenmoor {
 
 namespace {
 
+// Runs are stored a block of pixels at a time: a fixed-size memcpy becomes a
+// few wide stores on every compiler.
+constexpr std::size_t kBlock = 8;
+
 bool InImage(std::int64_t x, std::int64_t y) {
   return x >= 0 && y >= 0 && x < Canvas::kWidth && y < Canvas::kHeight;
 }
 
 std::size_t IndexOf(std::int64_t x, std::int64_t y) {
   return std::size_t(y) * Canvas::kWidth + std::size_t(x);
+}
+
+// The last block may overlap the one before it.
+void FillBlocks(Color* first, std::size_t count, Color color) {
+  Color block[kBlock];
+  std::fill_n(block, kBlock, color);
+  for (std::size_t done = 0; done + kBlock < count; done += kBlock)
+    std::memcpy(first + done, block, sizeof block);
+  std::memcpy(first + count - kBlock, block, sizeof block);
+}
+
+inline void FillRun(Color* first, std::size_t count, Color color) {
+  if (count < kBlock) {
+    std::fill_n(first, count, color);
+  } else {
+    FillBlocks(first, count, color);
+  }
+}
+
+std::int64_t VisibleRow(std::int64_t y) { return std::clamp<std::int64_t>(y, 0, Canvas::kHeight); }
+
+std::int64_t VisibleColumn(std::int64_t x) {
+  return std::clamp<std::int64_t>(x, 0, Canvas::kWidth);
+}
+
+// The row's columns within the image.
+ShapeRow Visible(const ShapeRow& row) {
+  return {VisibleColumn(row.begin), VisibleColumn(row.fill_begin), VisibleColumn(row.fill_end),
+          VisibleColumn(row.end)};
+}
+
+void FillColumns(Color* row, std::int64_t begin, std::int64_t end, Color color) {
+  FillRun(row + begin, std::size_t(end - begin), color);
 }
 
 }  // namespace
@@ -32,41 +71,52 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2) { RoundRect(x1, y1, x2, y
 void Canvas::RoundRect(int x1, int y1, int x2, int y2, int ellipse_w, int ellipse_h) {
   const auto [left, right] = std::minmax(x1, x2);
   const auto [top, bottom] = std::minmax(y1, y2);
-  PaintShape(RoundedBox(left, top, right, bottom, ellipse_w, ellipse_h), pen.color, brush.color);
+  const std::int64_t a = CornerSemiaxis(ellipse_w, std::int64_t(right) - left);
+  const std::int64_t b = CornerSemiaxis(ellipse_h, std::int64_t(bottom) - top);
+  PaintShape(RoundedBox(left, top, right, bottom, corners_.Insets(a, b)), pen.color, brush.color);
 }
 
 void Canvas::FrameRect(const Rect& rect) {
   if (rect.right < rect.left || rect.bottom < rect.top) return;
-  PaintShape(RoundedBox(rect.left, rect.top, rect.right, rect.bottom, 0, 0), brush.color,
+  PaintShape(RoundedBox(rect.left, rect.top, rect.right, rect.bottom, {}), brush.color,
              std::nullopt);
 }
 
+// The middle rows all look alike, so only the rows near the top and bottom
+// edges are worked out one by one.
 void Canvas::PaintShape(const RoundedBox& shape, Color outline, std::optional<Color> fill) {
-  const std::int64_t y_begin = std::max<std::int64_t>(shape.top(), 0);
-  const std::int64_t y_end = std::min<std::int64_t>(shape.bottom(), kHeight);
-  Span above = shape.Row(y_begin - 1);
-  Span row = shape.Row(y_begin);
-  for (std::int64_t y = y_begin; y < y_end; ++y) {
-    const Span below = shape.Row(y + 1);
-    const Span inside = Inside(row, above, below);
-    if (inside.Empty()) {
-      FillSpan(y, row, outline);
-    } else {
-      FillSpan(y, {row.first, inside.first - 1}, outline);
-      FillSpan(y, {inside.last + 1, row.last}, outline);
-      if (fill) FillSpan(y, inside, *fill);
-    }
-    above = row;
-    row = below;
-  }
+  const std::int64_t middle_top = std::min(shape.top() + shape.edge_rows(), shape.bottom());
+  const std::int64_t middle_bottom = std::max(shape.bottom() - shape.edge_rows(), middle_top);
+  for (std::int64_t y = VisibleRow(shape.top()); y < VisibleRow(middle_top); ++y)
+    PaintRow(y, Visible(shape.Row(y)), outline, fill);
+  PaintMiddle(VisibleRow(middle_top), VisibleRow(middle_bottom), Visible(shape.MiddleRow()),
+              outline, fill);
+  for (std::int64_t y = VisibleRow(middle_bottom); y < VisibleRow(shape.bottom()); ++y)
+    PaintRow(y, Visible(shape.Row(y)), outline, fill);
 }
 
-void Canvas::FillSpan(std::int64_t y, const Span& span, Color color) {
-  const std::int64_t first = std::max<std::int64_t>(span.first, 0);
-  const std::int64_t last = std::min<std::int64_t>(span.last, kWidth - 1);
-  if (first > last) return;
-  const auto row = pixels_.begin() + std::ptrdiff_t(IndexOf(0, y));
-  std::fill(row + first, row + last + 1, color);
+// A filled shape's middle rows are copies of the first one; without a fill the
+// pixels between the sides must stay.
+void Canvas::PaintMiddle(std::int64_t y_begin, std::int64_t y_end, const ShapeRow& middle,
+                         Color outline, std::optional<Color> fill) {
+  if (!fill) {
+    for (std::int64_t y = y_begin; y < y_end; ++y) PaintRow(y, middle, outline, fill);
+    return;
+  }
+  if (y_begin >= y_end) return;
+  PaintRow(y_begin, middle, outline, fill);
+  const Color* first_row = pixels_.data() + IndexOf(middle.begin, y_begin);
+  const std::size_t bytes = std::size_t(middle.end - middle.begin) * sizeof(Color);
+  for (std::int64_t y = y_begin + 1; y < y_end; ++y)
+    std::memcpy(pixels_.data() + IndexOf(middle.begin, y), first_row, bytes);
+}
+
+void Canvas::PaintRow(std::int64_t y, const ShapeRow& visible, Color outline,
+                      std::optional<Color> fill) {
+  Color* row = pixels_.data() + IndexOf(0, y);
+  FillColumns(row, visible.begin, visible.fill_begin, outline);
+  if (fill) FillColumns(row, visible.fill_begin, visible.fill_end, *fill);
+  FillColumns(row, visible.fill_end, visible.end, outline);
 }
 
 TextSize Canvas::TextExtent(std::string_view cp1252_text) {
@@ -80,7 +130,7 @@ void Canvas::TextOut(int x, int y, std::string_view cp1252_text) {
                  int(std::min<std::int64_t>(std::int64_t(y) + size.cy, kHeight))};
   if (box.left >= box.right || box.top >= box.bottom) return;
   for (int row = box.top; row < box.bottom; ++row)
-    FillSpan(row, {box.left, box.right - 1}, brush.color);
+    FillColumns(&pixels_[IndexOf(0, row)], box.left, box.right, brush.color);
   text_->Draw({pixels_.data(), kWidth, kHeight}, box, x, y, font.size, font.color, cp1252_text);
 }
 

@@ -9,12 +9,13 @@
 #include <vector>
 
 #include "platform/color.h"
+#include "platform/corner_cache.h"
 
 namespace brenmoor {
 
 class RoundedBox;
+struct ShapeRow;
 class TextEngine;
-struct Span;
 
 struct Rect {
   std::int32_t left = 0;
@@ -79,9 +80,13 @@ class Canvas {
 
  private:
   void PaintShape(const RoundedBox& shape, Color outline, std::optional<Color> fill);
-  void FillSpan(std::int64_t y, const Span& span, Color color);
+  void PaintMiddle(std::int64_t y_begin, std::int64_t y_end, const ShapeRow& middle, Color outline,
+                   std::optional<Color> fill);
+  // The row's columns within the image.
+  void PaintRow(std::int64_t y, const ShapeRow& visible, Color outline, std::optional<Color> fill);
 
   std::vector<Color> pixels_;
+  CornerCache corners_;
   std::unique_ptr<TextEngine> text_;
   int pen_x_ = 0;
   int pen_y_ = 0;
