@@ -83,16 +83,19 @@ void Canvas::FrameRect(const Rect& rect) {
 }
 
 // The middle rows all look alike, so only the rows near the top and bottom
-// edges are worked out one by one.
+// edges are worked out one by one; only a shape reaching past the image's
+// sides needs its rows cut.
 void Canvas::PaintShape(const RoundedBox& shape, Color outline, std::optional<Color> fill) {
+  const bool cut = shape.left() < 0 || shape.right() > kWidth;
+  const auto row_at = [&](std::int64_t y) { return cut ? Visible(shape.Row(y)) : shape.Row(y); };
   const std::int64_t middle_top = std::min(shape.top() + shape.edge_rows(), shape.bottom());
   const std::int64_t middle_bottom = std::max(shape.bottom() - shape.edge_rows(), middle_top);
   for (std::int64_t y = VisibleRow(shape.top()); y < VisibleRow(middle_top); ++y)
-    PaintRow(y, Visible(shape.Row(y)), outline, fill);
+    PaintRow(y, row_at(y), outline, fill);
   PaintMiddle(VisibleRow(middle_top), VisibleRow(middle_bottom), Visible(shape.MiddleRow()),
               outline, fill);
   for (std::int64_t y = VisibleRow(middle_bottom); y < VisibleRow(shape.bottom()); ++y)
-    PaintRow(y, Visible(shape.Row(y)), outline, fill);
+    PaintRow(y, row_at(y), outline, fill);
 }
 
 // A filled shape's middle rows are copies of the first one; without a fill the
