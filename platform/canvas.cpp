@@ -102,11 +102,15 @@ void Canvas::PaintShape(const RoundedBox& shape, Color outline, std::optional<Co
 // pixels between the sides must stay.
 void Canvas::PaintMiddle(std::int64_t y_begin, std::int64_t y_end, const ShapeRow& middle,
                          Color outline, std::optional<Color> fill) {
+  if (y_begin >= y_end) return;
   if (!fill) {
-    for (std::int64_t y = y_begin; y < y_end; ++y) PaintRow(y, middle, outline, fill);
+    for (std::int64_t y = y_begin; y < y_end; ++y) {
+      Color* row = pixels_.data() + IndexOf(0, y);
+      FillColumns(row, middle.begin, middle.fill_begin, outline);
+      FillColumns(row, middle.fill_end, middle.end, outline);
+    }
     return;
   }
-  if (y_begin >= y_end) return;
   PaintRow(y_begin, middle, outline, fill);
   const Color* first_row = pixels_.data() + IndexOf(middle.begin, y_begin);
   const std::size_t bytes = std::size_t(middle.end - middle.begin) * sizeof(Color);

@@ -19,13 +19,16 @@ int EmPixels(int points) {
   return int(std::max<std::int64_t>(em, 1));
 }
 
-std::uint8_t Mix(int from, int to, int coverage) {
-  return std::uint8_t((from * (255 - coverage) + to * coverage + 127) / 255);
-}
-
+// Red and blue are blended together: they sit 16 bits apart, so their products
+// (at most 255 * 255) never meet. For such a product x, with t = x + 128,
+// (t + (t >> 8)) >> 8 is x / 255 rounded half up, exactly.
 Color Blend(Color under, Color over, int coverage) {
-  return Rgb(Mix(RedOf(under), RedOf(over), coverage), Mix(GreenOf(under), GreenOf(over), coverage),
-             Mix(BlueOf(under), BlueOf(over), coverage));
+  const Color keep = Color(255 - coverage), take = Color(coverage);
+  const auto blend_lanes = [&](Color mask, int shift) {
+    const Color t = ((under >> shift) & mask) * keep + ((over >> shift) & mask) * take + 0x800080;
+    return (((t + ((t >> 8) & 0xFF00FF)) >> 8) & mask) << shift;
+  };
+  return blend_lanes(0xFF00FF, 0) | blend_lanes(0xFF, 8);
 }
 
 void BlendGlyph(ImageView image, const Rect& clip, int pen_x, int baseline, const Glyph& glyph,
