@@ -35,14 +35,6 @@ void FillBlocks(Color* first, std::size_t count, Color color) {
   std::memcpy(first + count - kBlock, block, sizeof block);
 }
 
-inline void FillRun(Color* first, std::size_t count, Color color) {
-  if (count < kBlock) {
-    std::fill_n(first, count, color);
-  } else {
-    FillBlocks(first, count, color);
-  }
-}
-
 std::int64_t VisibleRow(std::int64_t y) { return std::clamp<std::int64_t>(y, 0, Canvas::kHeight); }
 
 std::int64_t VisibleColumn(std::int64_t x) {
@@ -55,8 +47,14 @@ ShapeRow Visible(const ShapeRow& row) {
           VisibleColumn(row.end)};
 }
 
-void FillColumns(Color* row, std::int64_t begin, std::int64_t end, Color color) {
-  FillRun(row + begin, std::size_t(end - begin), color);
+// Short runs pixel by pixel, longer ones a block at a time.
+inline void FillColumns(Color* row, std::int64_t begin, std::int64_t end, Color color) {
+  const std::size_t count = std::size_t(end - begin);
+  if (count < kBlock) {
+    std::fill_n(row + begin, count, color);
+  } else {
+    FillBlocks(row + begin, count, color);
+  }
 }
 
 }  // namespace
@@ -82,9 +80,9 @@ void Canvas::FrameRect(const Rect& rect) {
              std::nullopt);
 }
 
-// The middle rows all look alike, so only the rows near the top and bottom
-// edges are worked out one by one; only a shape reaching past the image's
-// sides needs its rows cut.
+// The middle rows all look alike and the bottom rows mirror the top ones, so a
+// filled shape copies rows it has painted; only a shape reaching past the
+// image's sides needs its rows cut.
 void Canvas::PaintShape(const RoundedBox& shape, Color outline, std::optional<Color> fill) {
   const bool cut = shape.left() < 0 || shape.right() > kWidth;
   const auto row_at = [&](std::int64_t y) { return cut ? Visible(shape.Row(y)) : shape.Row(y); };
@@ -94,12 +92,17 @@ void Canvas::PaintShape(const RoundedBox& shape, Color outline, std::optional<Co
     PaintRow(y, row_at(y), outline, fill);
   PaintMiddle(VisibleRow(middle_top), VisibleRow(middle_bottom), Visible(shape.MiddleRow()),
               outline, fill);
-  for (std::int64_t y = VisibleRow(middle_bottom); y < VisibleRow(shape.bottom()); ++y)
-    PaintRow(y, row_at(y), outline, fill);
+  for (std::int64_t y = VisibleRow(middle_bottom); y < VisibleRow(shape.bottom()); ++y) {
+    const std::int64_t mirror = shape.top() + shape.bottom() - 1 - y;
+    if (fill && mirror >= 0) {
+      CopyRow(mirror, y, row_at(y));
+    } else {
+      PaintRow(y, row_at(y), outline, fill);
+    }
+  }
 }
 
-// A filled shape's middle rows are copies of the first one; without a fill the
-// pixels between the sides must stay.
+// Without a fill the pixels between the sides must stay.
 void Canvas::PaintMiddle(std::int64_t y_begin, std::int64_t y_end, const ShapeRow& middle,
                          Color outline, std::optional<Color> fill) {
   if (y_begin >= y_end) return;
@@ -112,10 +115,13 @@ void Canvas::PaintMiddle(std::int64_t y_begin, std::int64_t y_end, const ShapeRo
     return;
   }
   PaintRow(y_begin, middle, outline, fill);
-  const Color* first_row = pixels_.data() + IndexOf(middle.begin, y_begin);
-  const std::size_t bytes = std::size_t(middle.end - middle.begin) * sizeof(Color);
-  for (std::int64_t y = y_begin + 1; y < y_end; ++y)
-    std::memcpy(pixels_.data() + IndexOf(middle.begin, y), first_row, bytes);
+  for (std::int64_t y = y_begin + 1; y < y_end; ++y) CopyRow(y_begin, y, middle);
+}
+
+void Canvas::CopyRow(std::int64_t from_y, std::int64_t to_y, const ShapeRow& visible) {
+  std::memcpy(pixels_.data() + IndexOf(visible.begin, to_y),
+              pixels_.data() + IndexOf(visible.begin, from_y),
+              std::size_t(visible.end - visible.begin) * sizeof(Color));
 }
 
 void Canvas::PaintRow(std::int64_t y, const ShapeRow& visible, Color outline,

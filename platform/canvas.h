@@ -84,6 +84,7 @@ class Canvas {
                    std::optional<Color> fill);
   // The row's columns within the image.
   void PaintRow(std::int64_t y, const ShapeRow& visible, Color outline, std::optional<Color> fill);
+  void CopyRow(std::int64_t from_y, std::int64_t to_y, const ShapeRow& visible);
 
   std::vector<Color> pixels_;
   CornerCache corners_;
