@@ -1,5 +1,5 @@
-// Cost of the canvas's busiest operations: a title-screen text line, a board
-// cell, and painting the whole image.
+// Cost of the canvas's busiest operations: a title-screen text line, a portal
+// number, a board cell, a wall's frame, and painting the whole image.
 #include <benchmark/benchmark.h>
 
 #include "platform/canvas.h"
@@ -19,6 +19,18 @@ void BM_TextOutTitleLine(benchmark::State& state) {
 }
 BENCHMARK(BM_TextOutTitleLine);
 
+void BM_TextOutPortalNumber(benchmark::State& state) {
+  Canvas canvas;
+  canvas.font.size = 11;
+  canvas.font.color = Rgb(145, 239, 10);
+  canvas.brush.color = Rgb(201, 45, 90);
+  for (auto _ : state) {
+    canvas.TextOut(277, 272, "7");
+    benchmark::DoNotOptimize(canvas.data());
+  }
+}
+BENCHMARK(BM_TextOutPortalNumber);
+
 void BM_RoundRectCell(benchmark::State& state) {
   Canvas canvas;
   for (auto _ : state) {
@@ -27,6 +39,15 @@ void BM_RoundRectCell(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RoundRectCell);
+
+void BM_FrameRectCell(benchmark::State& state) {
+  Canvas canvas;
+  for (auto _ : state) {
+    canvas.FrameRect({272, 272, 289, 289});
+    benchmark::DoNotOptimize(canvas.data());
+  }
+}
+BENCHMARK(BM_FrameRectCell);
 
 void BM_RectangleWholeImage(benchmark::State& state) {
   Canvas canvas;
