@@ -1,0 +1,70 @@
+// The cost of PlayPhase: a frame with a move step (which repaints the board) and
+// a waiting frame.
+#include <benchmark/benchmark.h>
+
+#include "game/phases.h"
+#include "platform/canvas.h"
+#include "platform/random_source.h"
+
+namespace brenmoor {
+namespace {
+
+// The ring, an empty play area, one food out of the way and the start snake.
+void LayOpenLevel(Game& game) {
+  for (std::int32_t row = 0; row < BOARD_SIZE; ++row) {
+    for (std::int32_t col = 0; col < BOARD_SIZE; ++col) {
+      bool ring = row == 0 || col == 0 || row == BOARD_SIZE - 1 || col == BOARD_SIZE - 1;
+      game.board[row][col] = ring ? CELL_WALL : CELL_EMPTY;
+    }
+  }
+  game.board[31][31] = CELL_FOOD;
+  game.food_left = 1;
+  for (std::int32_t row = 14; row <= 17; ++row) game.board[row][16] = DIR_UP;
+  game.head_row = 14;
+  game.head_col = 16;
+  game.tail_row = 17;
+  game.tail_col = 16;
+  game.portal_top_id = 1;
+  game.phase = PlayPhase;
+}
+
+// Steers the head round the square of rows and columns 8..24, forever.
+int LoopKey(const Game& game) {
+  if (game.head_row == 8 && game.head_col < 24) return vk::kRight;
+  if (game.head_col == 24 && game.head_row < 24) return vk::kDown;
+  if (game.head_row == 24 && game.head_col > 8) return vk::kLeft;
+  return vk::kUp;
+}
+
+void BM_MoveStep(benchmark::State& state) {
+  Canvas canvas;
+  RandomSource random(1);
+  Game game(canvas, random);
+  LayOpenLevel(game);
+  for (auto _ : state) {
+    game.key_state = {};
+    game.key_state[std::size_t(LoopKey(game))] = kKeyDownBit;
+    game.frame_due += 25;
+    PlayPhase(game);
+  }
+  if (game.phase != PlayPhase) state.SkipWithError("the snake left play");
+}
+BENCHMARK(BM_MoveStep);
+
+void BM_WaitingFrame(benchmark::State& state) {
+  Canvas canvas;
+  RandomSource random(1);
+  Game game(canvas, random);
+  LayOpenLevel(game);
+  game.step_wait = 1 << 30;
+  game.key_state[vk::kRight] = kKeyDownBit;
+  for (auto _ : state) {
+    game.frame_due += 25;
+    PlayPhase(game);
+    benchmark::DoNotOptimize(game.step_wait);
+  }
+}
+BENCHMARK(BM_WaitingFrame);
+
+}  // namespace
+}  // namespace brenmoor

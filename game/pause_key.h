@@ -1,0 +1,13 @@
+// The pause keys, read the same way when pausing and when resuming.
+#pragma once
+
+#include "platform/keyboard.h"
+
+namespace brenmoor {
+
+// F1 and P act alike; both down at once count as one press.
+constexpr bool PauseKeyDown(const KeyState& keys) {
+  return IsKeyDown(keys, vk::kF1) || IsKeyDown(keys, vk::kP);
+}
+
+}  // namespace brenmoor
