@@ -8,13 +8,14 @@ import argparse
 import sys
 import time
 
-from screen_checks import (MODE_LINE_Y, WALLS_LINE_Y, box_unchanged, head_cell, is_title,
+from screen_checks import (MODE_LINE_Y, WALLS_LINE_Y, box_unchanged, head_cell, is_title, same_area,
                            shows_level_banner, shows_pause_banner, text_box_width)
 from x_session import CheckFailed, XSession, wait_for
 
 KEY_LOCKOUT = 0.55  # a key that acted locks all title and pause keys for 500 ms
 START_CELL = (14, 16)
 STILL_FOR = 1.2  # over two steps of the snake at level 1
+COVERED = (20, 420, 200, 500)  # left, top, right, bottom: a corner the snake stays away from
 
 
 def widened(reference, y):
@@ -83,13 +84,23 @@ def pause_and_resume(game):
 
 
 def stand_still_without_focus(session, game):
-    other = session.spawn(["xmessage", "-geometry", "+0+0", "another window"])
+    """Another window takes the focus, covering a corner of the board far from
+    the snake; once it is gone the corner must be painted again."""
+    before = game.screenshot("before-the-other-window")
+    left, top = game.origin()
+    place = f"+{left + COVERED[0]}+{top + COVERED[1]}"
+    other = session.spawn(["xmessage", "-geometry", place, "another window"])
     window = wait_for(lambda: session.window_ids("xmessage"), "a second window")[0]
     session.activate(window)
-    still = head_cell(wait_still(game, "the game still without the focus"))
-    game.focus()
-    game.wait_for_screen(head_moved(lambda head: head != still), "the game to go on")
+    shot = wait_still(game, "the game still without the focus")
+    if same_area(shot, before, COVERED):
+        raise CheckFailed("the second window does not cover the game's corner")
     other.terminate()
+    other.wait()
+    game.focus()
+    still = head_cell(shot)
+    game.wait_for_screen(head_moved(lambda head: head != still), "the game to go on")
+    game.wait_for_screen(lambda shot: same_area(shot, before, COVERED), "the corner repainted")
 
 
 def main():

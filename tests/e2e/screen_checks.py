@@ -72,6 +72,16 @@ def text_box_width(shot, centre_y):
     return right - left
 
 
+def same_area(shot, reference, area):
+    left, top, right, bottom = area
+    for y in range(top, bottom):
+        start = (y * SIZE + left) * 3
+        end = (y * SIZE + right) * 3
+        if shot.rgb[start:end] != reference.rgb[start:end]:
+            return False
+    return True
+
+
 def box_unchanged(shot, reference, centre_y):
     """Whether the box of the line at centre_y holds the reference's pixels.
 
@@ -79,12 +89,7 @@ def box_unchanged(shot, reference, centre_y):
     reference box's own columns are compared.
     """
     left, right = text_box_span(reference, centre_y)
-    for y in range(centre_y - 8, centre_y + 9):
-        start = (y * SIZE + left) * 3
-        end = (y * SIZE + right) * 3
-        if shot.rgb[start:end] != reference.rgb[start:end]:
-            return False
-    return True
+    return same_area(shot, reference, (left, centre_y - 8, right, centre_y + 9))
 
 
 def shows_level_banner(shot):

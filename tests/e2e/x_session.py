@@ -146,6 +146,12 @@ class Game:
         ids = self.session.window_ids(WINDOW_TITLE)
         return ids[0] if ids else None
 
+    def origin(self):
+        """The absolute position of the window's top left corner."""
+        info = self.session.run(["xwininfo", "-id", str(self.window)]).stdout.decode()
+        return tuple(int(info.split(f"Absolute upper-left {axis}:")[1].split()[0])
+                     for axis in "XY")
+
     def focus(self):
         self.session.activate(self.window)
 
