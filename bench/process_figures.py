@@ -171,7 +171,7 @@ def play_in_a_square(game):
             desktop.key(turns[turn % 4])
             turn += 1
     after = game.sample()
-    if game.count(LIVES_BOX, 280) > 20:
+    if game.count(LIVES_BOX, 280) > 20 or game.count(LEVEL_BOX, 280) > 20:
         print("warning: the snake lost a life during the play measurement", file=sys.stderr)
     return usage(before, after)
 
@@ -198,6 +198,10 @@ def benchmarks(build):
     rows = json.loads(result.stdout)["benchmarks"]
     return [(row["run_name"], row["real_time"], row["cpu_time"], row["time_unit"])
             for row in rows if row.get("aggregate_name") == "median"]
+
+
+def readable(value):
+    return f"{value:,.0f}" if value >= 100 else f"{value:.3g}"
 
 
 def machine():
@@ -234,7 +238,7 @@ def main():
     print("\n| benchmark (median of 5) | time | CPU |")
     print("|---|---|---|")
     for name, real, cpu, unit in benchmarks(build):
-        print(f"| {name} | {real:.3g} {unit} | {cpu:.3g} {unit} |")
+        print(f"| {name} | {readable(real)} {unit} | {readable(cpu)} {unit} |")
     print(f"\nMachine at end: {machine()}")
 
 

@@ -47,11 +47,14 @@ def head_moved(check):
     return moved
 
 
+def start_level(game):
+    banner = game.press_until("space", shows_level_banner, "the level 1 banner")
+    if head_cell(banner) != START_CELL:
+        raise CheckFailed(f"the snake's head starts at {head_cell(banner)}, not {START_CELL}")
+
+
 def steer(game):
     """Left, Up, Right: each turn shows in the head's next cell."""
-    game.wait_for_screen(
-        lambda shot: not shows_level_banner(shot) and head_cell(shot) == START_CELL,
-        "the snake at its start")
     row, col = START_CELL
     for key, turned in (("Left", lambda head: head[1] < col),
                         ("Up", lambda head: head[0] < row),
@@ -114,7 +117,7 @@ def main():
             game.focus()
             title = game.wait_for_screen(is_title, "the title screen")
             check_option_keys(game, title)
-            game.press_until("space", shows_level_banner, "the level 1 banner")
+            start_level(game)
             steer(game)
             pause_and_resume(game)
             stand_still_without_focus(session, game)
