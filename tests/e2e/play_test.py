@@ -59,8 +59,7 @@ def steer(game):
     for key, turned in (("Left", lambda head: head[1] < col),
                         ("Up", lambda head: head[0] < row),
                         ("Right", lambda head: head[1] > col)):
-        shot = game.press_until(key, head_moved(turned), f"the snake to turn {key}",
-                                max_hold=1.5)
+        shot = game.press_until(key, head_moved(turned), f"the snake to turn {key}", hold=0.5)
         row, col = head_cell(shot)
 
 
@@ -79,11 +78,11 @@ def wait_still(game, what):
 
 
 def pause_and_resume(game):
-    game.press_until("p", shows_pause_banner, "P to pause", max_hold=0.3)
+    game.press_until("p", shows_pause_banner, "P to pause")
     paused = head_cell(wait_still(game, "the snake still in the pause"))
     time.sleep(KEY_LOCKOUT)
-    game.press_until("p", head_moved(lambda head: head != paused), "P to resume",
-                     max_hold=0.3, settle=3.0)
+    # Nothing shows the resume until the next move, at most 22 frames later.
+    game.press_until("p", head_moved(lambda head: head != paused), "P to resume", settle=5.0)
 
 
 def stand_still_without_focus(session, game):

@@ -15,7 +15,7 @@ from screen_checks import SIZE, Screenshot
 
 WINDOW_TITLE = "Brenmoor Snake"
 TIMEOUT = 20.0
-MIN_HOLD = 0.15  # the game reads the keyboard once per 25 ms frame
+HOLD = 0.2  # the game reads the keyboard once per 25 ms frame
 KEPT_SHOTS = 40
 
 
@@ -169,34 +169,27 @@ class Game:
         shot = self.screenshot(label)
         return shot if check(shot) else None
 
-    def press_until(self, key, check, what, timeout=TIMEOUT, max_hold=0.4, settle=2.0):
-        """Presses key, holding it until check passes or for max_hold at most.
+    def press_until(self, key, check, what, timeout=TIMEOUT, hold=HOLD, settle=2.0):
+        """Presses key for `hold` seconds, then waits up to `settle` for check.
 
         A press that the game missed (a stall swallows both key events) is
-        repeated; a press shorter than the key lockout cannot act twice.
+        repeated. One xdotool run holds the key, so a loaded machine cannot
+        stretch the hold past the game's 500 ms key lockout.
         """
         deadline = time.monotonic() + timeout
         label = what.replace(" ", "-")
         while time.monotonic() < deadline:
-            self.session.run(["xdotool", "keydown", key])
-            pressed = time.monotonic()
-            try:
-                shot = self._poll(check, label, pressed + max_hold, pressed + MIN_HOLD)
-            finally:
-                self.session.run(["xdotool", "keyup", key])
-            shot = shot or self._poll(check, label, time.monotonic() + settle)
+            self.session.run(["xdotool", "keydown", key, "sleep", str(hold), "keyup", key])
+            shot = self._poll(check, label, time.monotonic() + settle)
             if shot:
                 return shot
         raise CheckFailed(f"timed out after {timeout:.0f} s pressing {key} for {what}")
 
-    def _poll(self, check, label, until, not_before=0.0):
+    def _poll(self, check, label, until):
         while True:
             shot = self._shot_if(check, label)
-            if shot:
-                time.sleep(max(0.0, not_before - time.monotonic()))
+            if shot or time.monotonic() >= until:
                 return shot
-            if time.monotonic() >= until:
-                return None
             time.sleep(0.03)
 
     def hold_until_exit(self, key, timeout=TIMEOUT):
