@@ -122,7 +122,8 @@ class Game:
         with open(f"/proc/{self.process.pid}/stat") as stat:
             fields = stat.read().rsplit(")", 1)[1].split()
         status = self.status()
-        return time.monotonic(), int(fields[11]) + int(fields[12]), status["voluntary_ctxt_switches"]
+        cpu_ticks = int(fields[11]) + int(fields[12])
+        return time.monotonic(), cpu_ticks, status["voluntary_ctxt_switches"]
 
     def status(self):
         with open(f"/proc/{self.process.pid}/status") as status:

@@ -45,8 +45,12 @@ class XSession:
 
     def __enter__(self):
         shutil.rmtree(self.failure_dir, ignore_errors=True)
-        self._start_display()
-        self._start_window_manager()
+        try:
+            self._start_display()
+            self._start_window_manager()
+        except BaseException:
+            self.__exit__(*sys.exc_info())
+            raise
         return self
 
     def __exit__(self, kind, error, trace):
