@@ -5,7 +5,8 @@ BRENMOOR_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 BRENMOOR_PACKAGES=(
   g++ cmake ninja-build pkg-config libsdl2-dev libx11-dev libstb-dev fonts-liberation2
-  libgtest-dev libbenchmark-dev xvfb xdotool imagemagick openbox desktop-file-utils
+  libgtest-dev libbenchmark-dev xvfb xdotool imagemagick openbox wmctrl x11-utils python3
+  desktop-file-utils dpkg-dev
 )
 
 missing_packages() {

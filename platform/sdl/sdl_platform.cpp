@@ -13,6 +13,7 @@
 #include "platform/canvas.h"
 #include "platform/icon.h"
 #include "platform/sdl/sdl_keymap.h"
+#include "platform/sdl/surface_update.h"
 #include "platform/sdl/x11_window_loss.h"
 
 namespace brenmoor {
@@ -47,22 +48,16 @@ struct SdlPlatform::Impl {
   SDL_Window* window = nullptr;
   IdleHandler idle;
   bool quit = false;
-  // The last image presented, kept to repaint the window when it is exposed.
-  std::vector<Color> shown;
+  // The window's surface holds the last image presented, to repaint the window
+  // from when it is exposed.
+  bool presented = false;
 
   void Repaint();
   void Handle(const SDL_Event& event);
 };
 
 void SdlPlatform::Impl::Repaint() {
-  if (shown.empty()) return;
-  SDL_Surface* surface = SDL_GetWindowSurface(window);
-  if (surface == nullptr || SDL_LockSurface(surface) != 0) return;
-  SDL_ConvertPixels(Canvas::kWidth, Canvas::kHeight, SDL_PIXELFORMAT_RGB888, shown.data(),
-                    Canvas::kWidth * 4, surface->format->format, surface->pixels,
-                    surface->pitch);
-  SDL_UnlockSurface(surface);
-  SDL_UpdateWindowSurface(window);
+  if (presented) SDL_UpdateWindowSurface(window);
 }
 
 void SdlPlatform::Impl::Handle(const SDL_Event& event) {
@@ -135,8 +130,18 @@ bool SdlPlatform::IsActive() {
 }
 
 void SdlPlatform::Present(const Canvas& image) {
-  impl_->shown.assign(image.data(), image.data() + Canvas::kWidth * Canvas::kHeight);
-  impl_->Repaint();
+  SDL_Surface* surface = SDL_GetWindowSurface(impl_->window);
+  if (surface == nullptr || surface->w != Canvas::kWidth || surface->h != Canvas::kHeight ||
+      SDL_LockSurface(surface) != 0) {
+    return;
+  }
+  RowBand band = CopyChangedRows(image, *surface);
+  SDL_UnlockSurface(surface);
+  if (!impl_->presented) band = {0, Canvas::kHeight};
+  impl_->presented = true;
+  if (band.top == band.bottom) return;
+  SDL_Rect rect{0, band.top, Canvas::kWidth, band.bottom - band.top};
+  SDL_UpdateWindowSurfaceRects(impl_->window, &rect, 1);
 }
 
 std::uint64_t SdlPlatform::ClockSeed() {

@@ -1,0 +1,133 @@
+#!/usr/bin/env python3
+"""End to end: plays a game in a private X desktop with real key presses and
+checks every step by the pixels of the window: the title screen and its option
+keys, the level intro, steering, the pause, standing still without the focus
+and quitting with Escape."""
+
+import argparse
+import sys
+import time
+
+from screen_checks import (MODE_LINE_Y, WALLS_LINE_Y, box_unchanged, head_cell, is_title, same_area,
+                           shows_level_banner, shows_pause_banner, text_box_width)
+from x_session import CheckFailed, XSession, wait_for
+
+KEY_LOCKOUT = 0.55  # a key that acted locks all title and pause keys for 500 ms
+START_CELL = (14, 16)
+STILL_FOR = 1.2  # over two steps of the snake at level 1
+COVERED = (20, 420, 200, 500)  # left, top, right, bottom: a corner the snake stays away from
+
+
+def widened(reference, y):
+    return lambda shot: text_box_width(shot, y) > text_box_width(reference, y) + 4
+
+
+def same_box(reference, y):
+    return lambda shot: box_unchanged(shot, reference, y)
+
+
+def check_option_keys(game, title):
+    """Each option key switches its line; the game is left without inner walls."""
+    no_walls = game.press_until("w", widened(title, WALLS_LINE_Y), "W to remove the walls")
+    time.sleep(KEY_LOCKOUT)
+    game.press_until("F4", same_box(title, WALLS_LINE_Y), "F4 to bring the walls back")
+    time.sleep(KEY_LOCKOUT)
+    game.press_until("w", same_box(no_walls, WALLS_LINE_Y), "W to remove the walls again")
+    time.sleep(KEY_LOCKOUT)
+    game.press_until("a", widened(title, MODE_LINE_Y), "A to the timed mode")
+    time.sleep(KEY_LOCKOUT)
+    game.press_until("F8", same_box(title, MODE_LINE_Y), "F8 back to the normal mode")
+    time.sleep(KEY_LOCKOUT)
+
+
+def head_moved(check):
+    def moved(shot):
+        head = head_cell(shot)
+        return head is not None and check(head)
+    return moved
+
+
+def start_level(game):
+    banner = game.press_until("space", shows_level_banner, "the level 1 banner")
+    if head_cell(banner) != START_CELL:
+        raise CheckFailed(f"the snake's head starts at {head_cell(banner)}, not {START_CELL}")
+
+
+def steer(game):
+    """Left, Up, Right: each turn shows in the head's next cell."""
+    row, col = START_CELL
+    for key, turned in (("Left", lambda head: head[1] < col),
+                        ("Up", lambda head: head[0] < row),
+                        ("Right", lambda head: head[1] > col)):
+        shot = game.press_until(key, head_moved(turned), f"the snake to turn {key}", hold=0.5)
+        row, col = head_cell(shot)
+
+
+def wait_still(game, what):
+    """Waits for identical screenshots over STILL_FOR seconds; returns the last."""
+    run = []
+
+    def still():
+        shot = game.screenshot(what.replace(" ", "-"))
+        if run and shot.rgb != run[0][1].rgb:
+            run.clear()
+        run.append((time.monotonic(), shot))
+        return shot if run[-1][0] - run[0][0] >= STILL_FOR else None
+
+    return wait_for(still, what, interval=0.2)
+
+
+def pause_and_resume(game):
+    game.press_until("p", shows_pause_banner, "P to pause")
+    paused = head_cell(wait_still(game, "the snake still in the pause"))
+    time.sleep(KEY_LOCKOUT)
+    # Nothing shows the resume until the next move, at most 22 frames later.
+    game.press_until("p", head_moved(lambda head: head != paused), "P to resume", settle=5.0)
+
+
+def stand_still_without_focus(session, game):
+    """Another window takes the focus, covering a corner of the board far from
+    the snake; once it is gone the corner must be painted again."""
+    before = game.screenshot("before-the-other-window")
+    left, top = game.origin()
+    place = f"+{left + COVERED[0]}+{top + COVERED[1]}"
+    other = session.spawn(["xmessage", "-geometry", place, "another window"])
+    window = wait_for(lambda: session.window_ids("xmessage"), "a second window")[0]
+    session.activate(window)
+    shot = wait_still(game, "the game still without the focus")
+    if same_area(shot, before, COVERED):
+        raise CheckFailed("the second window does not cover the game's corner")
+    other.terminate()
+    other.wait()
+    game.focus()
+    still = head_cell(shot)
+    game.wait_for_screen(head_moved(lambda head: head != still), "the game to go on")
+    game.wait_for_screen(lambda shot: same_area(shot, before, COVERED), "the corner repainted")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--game", required=True, help="the brenmoor-snake binary")
+    parser.add_argument("--failure-dir", required=True, help="where a failing run's shots go")
+    args = parser.parse_args()
+    try:
+        with XSession(args.failure_dir) as session:
+            game = session.launch_game(args.game)
+            game.focus()
+            title = game.wait_for_screen(is_title, "the title screen")
+            check_option_keys(game, title)
+            start_level(game)
+            steer(game)
+            pause_and_resume(game)
+            stand_still_without_focus(session, game)
+            code = game.hold_until_exit("Escape")
+            if code != 0:
+                raise CheckFailed(f"Escape ended the game with code {code}, not 0")
+    except CheckFailed:
+        return 1
+    print("play session: passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,107 @@
+"""Reads screenshots of the game window (561 x 561 RGB) by their pixels."""
+
+SIZE = 561
+CELL = 17
+
+NAVY = (0, 0, 128)
+RED = (255, 0, 0)
+OLIVE = (128, 128, 0)
+BOARD = (10, 10, 10)
+LEVEL_BOX = (192, 192, 224)
+PAUSE_BOX = (255, 0, 255)
+
+WALLS_LINE_Y = 458
+MODE_LINE_Y = 492
+BANNER_AREA = (180, 262, 381, 299)  # left, top, right, bottom around (280, 280)
+
+# The head's fill lightens with the energy and stops at these limits.
+HEAD_COLOURS = {
+    (min(2 * e + 80, 245), min(2 * e + 150, 255), min(2 * e + 60, 225)) for e in range(100)
+}
+
+
+class Screenshot:
+    def __init__(self, rgb):
+        if len(rgb) != SIZE * SIZE * 3:
+            raise ValueError(f"screenshot has {len(rgb)} bytes, not {SIZE}x{SIZE} RGB")
+        self.rgb = rgb
+
+    def pixel(self, x, y):
+        i = (y * SIZE + x) * 3
+        return tuple(self.rgb[i:i + 3])
+
+    def count(self, colour, area=(0, 0, SIZE, SIZE)):
+        left, top, right, bottom = area
+        total = 0
+        for y in range(top, bottom):
+            row = self.rgb[(y * SIZE + left) * 3:(y * SIZE + right) * 3]
+            total += sum(1 for p in zip(row[0::3], row[1::3], row[2::3]) if p == colour)
+        return total
+
+    def fraction(self, colour):
+        return self.count(colour) / (SIZE * SIZE)
+
+    def band(self, centre_y, half_height=9):
+        return self.rgb[(centre_y - half_height) * SIZE * 3:(centre_y + half_height) * SIZE * 3]
+
+
+def is_title(shot):
+    return (shot.fraction(NAVY) > 0.2
+            and shot.count(RED, (100, 80, 461, 105)) > 2000
+            and shot.count(OLIVE, (0, WALLS_LINE_Y - 8, SIZE, WALLS_LINE_Y + 9)) > 1000)
+
+
+def text_box_span(shot, centre_y):
+    """Columns [left, right) of the olive box of the title line centred on centre_y.
+
+    Measured along a padding row above the letters, from the centre outward.
+    """
+    y = centre_y - 7
+    left = right = SIZE // 2
+    if shot.pixel(left, y) != OLIVE:
+        return left, left
+    while left > 0 and shot.pixel(left - 1, y) == OLIVE:
+        left -= 1
+    while right < SIZE and shot.pixel(right, y) == OLIVE:
+        right += 1
+    return left, right
+
+
+def text_box_width(shot, centre_y):
+    left, right = text_box_span(shot, centre_y)
+    return right - left
+
+
+def same_area(shot, reference, area):
+    left, top, right, bottom = area
+    for y in range(top, bottom):
+        start = (y * SIZE + left) * 3
+        end = (y * SIZE + right) * 3
+        if shot.rgb[start:end] != reference.rgb[start:end]:
+            return False
+    return True
+
+
+def box_unchanged(shot, reference, centre_y):
+    """Whether the box of the line at centre_y holds the reference's pixels.
+
+    A shorter text leaves the ends of a longer one beside its box, so only the
+    reference box's own columns are compared.
+    """
+    left, right = text_box_span(reference, centre_y)
+    return same_area(shot, reference, (left, centre_y - 8, right, centre_y + 9))
+
+
+def shows_level_banner(shot):
+    return shot.fraction(BOARD) > 0.5 and shot.count(LEVEL_BOX, BANNER_AREA) > 300
+
+
+def shows_pause_banner(shot):
+    return shot.count(PAUSE_BOX, BANNER_AREA) > 300
+
+
+def head_cell(shot):
+    """(row, column) of the snake's head, found by its fill at the cell centre."""
+    found = [(row, col) for row in range(33) for col in range(33)
+             if shot.pixel(col * CELL + 8, row * CELL + 8) in HEAD_COLOURS]
+    return found[0] if len(found) == 1 else None

@@ -1,0 +1,210 @@
+"""A private X desktop (Xvfb and openbox) to drive the game with real key presses.
+
+Every wait polls for a condition with a deadline, so a slow, loaded machine only
+makes the test take longer. The screenshots of a failing run are saved as PNGs.
+"""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+from screen_checks import SIZE, Screenshot
+
+WINDOW_TITLE = "Brenmoor Snake"
+TIMEOUT = 20.0
+HOLD = 0.2  # the game reads the keyboard once per 25 ms frame
+KEPT_SHOTS = 40
+
+
+class CheckFailed(Exception):
+    pass
+
+
+def wait_for(condition, what, timeout=TIMEOUT, interval=0.05):
+    deadline = time.monotonic() + timeout
+    while True:
+        result = condition()
+        if result:
+            return result
+        if time.monotonic() > deadline:
+            raise CheckFailed(f"timed out after {timeout:.0f} s waiting for {what}")
+        time.sleep(interval)
+
+
+class XSession:
+    def __init__(self, failure_dir):
+        self.failure_dir = failure_dir
+        self.processes = []
+        self.shots = []
+        self.shots_taken = 0
+        self.logs = []
+        self.env = None
+
+    def __enter__(self):
+        shutil.rmtree(self.failure_dir, ignore_errors=True)
+        try:
+            self._start_display()
+            self._start_window_manager()
+        except BaseException:
+            self.__exit__(*sys.exc_info())
+            raise
+        return self
+
+    def __exit__(self, kind, error, trace):
+        if error is not None:
+            self._save_failure(error)
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(timeout=5)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+        for _, log in self.logs:
+            log.close()
+        return False
+
+    def _start_display(self):
+        # Xvfb picks a free display number itself and reports it on the pipe.
+        read_end, write_end = os.pipe()
+        xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
+             "-nolisten", "tcp"],
+            pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.processes.append(xvfb)
+        os.close(write_end)
+        with os.fdopen(read_end) as pipe:
+            display = pipe.readline().strip()
+        if not display:
+            raise CheckFailed("Xvfb did not start")
+        self.env = dict(os.environ, DISPLAY=f":{display}", SDL_VIDEODRIVER="x11")
+        self.env.pop("WAYLAND_DISPLAY", None)
+
+    def _start_window_manager(self):
+        self.spawn(["openbox", "--sm-disable"])
+        wait_for(lambda: self.run(["wmctrl", "-m"], check=False).returncode == 0,
+                 "openbox to manage the display")
+
+    def spawn(self, command, stderr=subprocess.DEVNULL):
+        process = subprocess.Popen(command, env=self.env, stdout=subprocess.DEVNULL,
+                                   stderr=stderr)
+        self.processes.append(process)
+        return process
+
+    def run(self, command, check=True, timeout=TIMEOUT):
+        return subprocess.run(command, env=self.env, capture_output=True, check=check,
+                              timeout=timeout)
+
+    def window_ids(self, title):
+        found = self.run(["xdotool", "search", "--name", f"^{title}$"], check=False)
+        return [int(w) for w in found.stdout.split()]
+
+    def active_window(self):
+        active = self.run(["xdotool", "getactivewindow"], check=False)
+        return int(active.stdout) if active.returncode == 0 else None
+
+    def activate(self, window):
+        self.run(["xdotool", "windowactivate", str(window)], check=False)
+        wait_for(lambda: self.active_window() == window, f"window {window} to take the focus")
+
+    def new_log(self, name):
+        log = tempfile.NamedTemporaryFile(prefix=f"{name}-", suffix=".txt")
+        self.logs.append((name, log))
+        return log
+
+    def launch_game(self, binary):
+        return Game(self, binary)
+
+    def record(self, label, shot):
+        self.shots_taken += 1
+        self.shots.append((self.shots_taken, label, shot))
+        del self.shots[:-KEPT_SHOTS]
+
+    def _save_failure(self, error):
+        os.makedirs(self.failure_dir, exist_ok=True)
+        for number, label, shot in self.shots:
+            path = os.path.join(self.failure_dir, f"{number:03d}-{label}.png")
+            subprocess.run(["convert", "-size", f"{SIZE}x{SIZE}", "-depth", "8", "rgb:-", path],
+                           input=shot.rgb, check=False)
+        with open(os.path.join(self.failure_dir, "error.txt"), "w") as report:
+            report.write(f"{error}\n")
+        for number, (name, log) in enumerate(self.logs):
+            shutil.copy(log.name, os.path.join(self.failure_dir, f"{name}-{number}.txt"))
+        print(f"FAILED: {error}\nScreenshots of the failing run: {self.failure_dir}",
+              file=sys.stderr)
+
+
+class Game:
+    def __init__(self, session, binary):
+        self.session = session
+        self.process = session.spawn([binary], stderr=session.new_log("game-stderr"))
+        self.window = wait_for(self._find_window, f"the window \"{WINDOW_TITLE}\"")
+
+    def _find_window(self):
+        if self.process.poll() is not None:
+            raise CheckFailed(f"the game ended with code {self.process.returncode} at start")
+        ids = self.session.window_ids(WINDOW_TITLE)
+        return ids[0] if ids else None
+
+    def origin(self):
+        """The absolute position of the window's top left corner."""
+        info = self.session.run(["xwininfo", "-id", str(self.window)]).stdout.decode()
+        return tuple(int(info.split(f"Absolute upper-left {axis}:")[1].split()[0])
+                     for axis in "XY")
+
+    def focus(self):
+        self.session.activate(self.window)
+
+    def screenshot(self, label):
+        grab = self.session.run(["import", "-window", str(self.window), "-depth", "8", "rgb:-"])
+        shot = Screenshot(grab.stdout)
+        self.session.record(label, shot)
+        return shot
+
+    def wait_for_screen(self, check, what, timeout=TIMEOUT):
+        label = what.replace(" ", "-")
+        return wait_for(lambda: self._shot_if(check, label), what, timeout)
+
+    def _shot_if(self, check, label):
+        shot = self.screenshot(label)
+        return shot if check(shot) else None
+
+    def press_until(self, key, check, what, timeout=TIMEOUT, hold=HOLD, settle=2.0):
+        """Presses key for `hold` seconds, then waits up to `settle` for check.
+
+        A press that the game missed (a stall swallows both key events) is
+        repeated. One xdotool run holds the key, so a loaded machine cannot
+        stretch the hold past the game's 500 ms key lockout.
+        """
+        deadline = time.monotonic() + timeout
+        label = what.replace(" ", "-")
+        while time.monotonic() < deadline:
+            self.session.run(["xdotool", "keydown", key, "sleep", str(hold), "keyup", key])
+            shot = self._poll(check, label, time.monotonic() + settle)
+            if shot:
+                return shot
+        raise CheckFailed(f"timed out after {timeout:.0f} s pressing {key} for {what}")
+
+    def _poll(self, check, label, until):
+        while True:
+            shot = self._shot_if(check, label)
+            if shot or time.monotonic() >= until:
+                return shot
+            time.sleep(0.03)
+
+    def hold_until_exit(self, key, timeout=TIMEOUT):
+        self.session.run(["xdotool", "keydown", key])
+        try:
+            return self.wait_exit(timeout)
+        finally:
+            self.session.run(["xdotool", "keyup", key], check=False)
+
+    def wait_exit(self, timeout=TIMEOUT):
+        try:
+            return self.process.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            raise CheckFailed(f"the game did not end within {timeout:.0f} s") from None
