@@ -11,7 +11,8 @@ namespace brenmoor {
 
 class CornerCache {
  public:
-  // CornerInsets(a, b), made once while it stays among the recent ones.
+  // CornerInsets(a, b), made once while it stays among the recent ones; valid
+  // until the next call.
   std::span<const std::int32_t> Insets(std::int64_t a, std::int64_t b);
 
  private:

@@ -65,7 +65,7 @@ inline ShapeRow RoundedBox::Row(std::int64_t y) const {
 
 inline std::int64_t RoundedBox::Inset(std::int64_t from_edge) const {
   return from_edge < std::int64_t(corner_insets_.size()) ? corner_insets_[std::size_t(from_edge)]
-                                                          : 0;
+                                                         : 0;
 }
 
 inline ShapeRow RoundedBox::Outline(std::int64_t inset) const {

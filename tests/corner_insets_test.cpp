@@ -68,10 +68,18 @@ TEST(CornerSemiaxis, IsCutToTheBoxAndCapped) {
     std::int64_t semiaxis;
   };
   const Case cases[] = {
-      {9, 17, 4},           {9, 13, 4},          {9, 5, 2},           {3, 17, 1},
-      {2, 17, 0},           {0, 17, 0},          {-5, 17, 0},         {9, 0, 0},
-      {65535, 1 << 20, 32767}, {65536, 1 << 20, 32767}, {100000, 60001, 30000},
+      {9, 17, 4},
+      {9, 13, 4},
+      {9, 5, 2},
+      {3, 17, 1},
+      {2, 17, 0},
+      {0, 17, 0},
+      {-5, 17, 0},
+      {9, 0, 0},  // no room: square corners
+      {65535, 1 << 20, 32767},
+      {65536, 1 << 20, 32767},
       {INT_MAX, 1LL << 32, 32767},
+      {100000, 60001, 30000},  // cut to the box below the cap
   };
   for (const Case& c : cases) {
     EXPECT_EQ(CornerSemiaxis(c.ellipse, c.box), c.semiaxis) << c.ellipse << " in " << c.box;
@@ -100,7 +108,7 @@ std::int32_t InsetAt(std::span<const std::int32_t> insets, std::size_t from_edge
 
 TEST(CornerCache, GivesEachCornersInsetsWhateverWasAskedBefore) {
   const std::pair<std::int64_t, std::int64_t> corners[] = {
-      {4, 4}, {4, 2}, {2, 4}, {6, 6}, {8, 3}, {4, 4}, {1, 9}, {4, 2},
+      {4, 4}, {4, 2}, {2, 4},  {6, 6}, {8, 3}, {4, 4}, {1, 9}, {4, 2},
       {4, 4}, {0, 5}, {30, 1}, {5, 0}, {2, 4}, {4, 4}, {9, 9}, {6, 6},
   };
   CornerCache cache;

@@ -19,9 +19,9 @@ int EmPixels(int points) {
   return int(std::max<std::int64_t>(em, 1));
 }
 
-// Red and blue are blended together: they sit 16 bits apart, so their products
-// (at most 255 * 255) never meet. For such a product x, with t = x + 128,
-// (t + (t >> 8)) >> 8 is x / 255 rounded half up, exactly.
+// Red and blue are blended together: they sit 16 bits apart, so their weighted
+// sums (at most 255 * 255) never meet. For such a sum x, with t = x + 128,
+// (t + (t >> 8)) >> 8 is x / 255 rounded to the nearest, exactly.
 Color Blend(Color under, Color over, int coverage) {
   const Color keep = Color(255 - coverage), take = Color(coverage);
   const auto blend_lanes = [&](Color mask, int shift) {
