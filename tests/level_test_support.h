@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "board_cell.h"
 #include "game/game.h"
 #include "game/level_setup.h"
 #include "game/phases.h"
@@ -16,12 +17,6 @@
 #include "platform/random_source.h"
 
 namespace brenmoor::testing {
-
-struct Cell {
-  std::int32_t row = 0;
-  std::int32_t col = 0;
-  bool operator==(const Cell&) const = default;
-};
 
 inline bool SideBySide(Cell a, Cell b) {
   return std::abs(a.row - b.row) + std::abs(a.col - b.col) == 1;

@@ -8,22 +8,13 @@
 #include <initializer_list>
 #include <vector>
 
+#include "board_cell.h"
 #include "game/game.h"
 #include "game/phases.h"
 #include "platform/canvas.h"
 #include "platform/random_source.h"
 
 namespace brenmoor::testing {
-
-struct Cell {
-  std::int32_t row = 0;
-  std::int32_t col = 0;
-  bool operator==(const Cell&) const = default;
-};
-
-inline std::ostream& operator<<(std::ostream& out, const Cell& cell) {
-  return out << "(" << cell.row << ", " << cell.col << ")";
-}
 
 inline constexpr Color kMarker = Rgb(1, 2, 3);
 
