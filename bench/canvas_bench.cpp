@@ -13,7 +13,7 @@ void BM_TextOutTitleLine(benchmark::State& state) {
   canvas.font.color = Rgb(235, 220, 145);
   canvas.brush.color = clOlive;
   for (auto _ : state) {
-    canvas.TextOut(60, 356, " Pulsa 'P' o 'F1' para pausar o detener el juegofor ");
+    canvas.TextOut(60, 356, " Pulsa 'P' o 'F1' para pausar o detener el juego ");
     benchmark::DoNotOptimize(canvas.data());
   }
 }

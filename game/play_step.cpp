@@ -1,5 +1,6 @@
 // One frame of play: the pause key, steering, pacing and the snake's move step
 // with its portals, food, collisions and tail.
+#include "game/even_chance.h"
 #include "game/key_lockout.h"
 #include "game/pause_key.h"
 #include "game/phases.h"
@@ -13,9 +14,6 @@ namespace {
 constexpr std::int32_t DYING_FRAMES = 150;
 constexpr std::int32_t COMPLETE_FRAMES = 60;
 constexpr std::int32_t LEVEL_BONUS = 135;
-// Random(GROWTH_DRAW) div GROWTH_SPLIT + 1 grows the timed snake by 1 or 2 with equal chance.
-constexpr std::int32_t GROWTH_DRAW = 1022;
-constexpr std::int32_t GROWTH_SPLIT = 511;
 
 void PaintPauseBanner(Canvas& canvas) {
   canvas.font.size = 12;
@@ -80,7 +78,7 @@ void Eat(Game& game, std::int32_t food) {
   if (game.timed_mode) {
     // One unit pays for the step that eats; the step itself spends it again.
     game.energy += 1;
-    game.grow_left += game.random.Random(GROWTH_DRAW) / GROWTH_SPLIT + 1;
+    game.grow_left += OneOrTwo(game.random);
     game.score += 3;
   } else if (game.no_walls) {
     game.grow_left += 3;

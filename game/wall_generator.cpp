@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "game/board.h"
+#include "game/even_chance.h"
 #include "game/item_placement.h"
 #include "platform/random_source.h"
 
@@ -16,7 +17,6 @@ constexpr int SEED_TRIES = 31;
 constexpr int GROW_TRIES = 16;
 // Every block position in rows and columns 2..30 at least once.
 constexpr int BLOCK_SCAN = 29 * 29 + 1;
-constexpr std::int32_t EVEN_CHANCE = 1022;
 constexpr std::uint8_t ALL_HEADINGS = 0xF;
 
 constexpr bool InPlayArea(std::int32_t row, std::int32_t col) {
@@ -35,8 +35,8 @@ bool RectFree(const Game& game, std::int32_t top, std::int32_t left, std::int32_
 
 // One random cell against the ring; true when its 2 x 5 band is free.
 bool TryBorderSeed(Game& game) {
-  bool top_or_bottom = game.random.Random(EVEN_CHANCE) < 511;
-  bool near_side = game.random.Random(EVEN_CHANCE) < 511;
+  bool top_or_bottom = EvenChance(game.random);
+  bool near_side = EvenChance(game.random);
   std::int32_t edge = near_side ? 1 : 31;
   std::int32_t depth_first = near_side ? 1 : 30;
   std::int32_t along = game.random.Random(25) + 4;

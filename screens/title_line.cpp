@@ -2,7 +2,7 @@
 // so the line wanders at varied speeds and its colour never stalls.
 #include "screens/title_line.h"
 
-#include "platform/random_source.h"
+#include "game/even_chance.h"
 
 namespace brenmoor {
 
@@ -10,9 +10,6 @@ namespace {
 
 constexpr std::int32_t CHANNEL_MAX = 255;
 constexpr std::int32_t LINE_MIN = 2;
-
-// 1 or 2, each half the time.
-std::int32_t ColorStep(RandomSource& random) { return random.Random(1022) / 511 + 1; }
 
 std::int32_t EndStep(RandomSource& random) { return random.Random(4) + 1; }
 
@@ -31,7 +28,7 @@ void Bounce(std::int32_t& value, std::int32_t& step, std::int32_t low, std::int3
 void SeedTitleLine(TitleLine& line, RandomSource& random) {
   for (std::size_t i = 0; i < line.line_color.size(); ++i) {
     line.line_color[i] = random.Random(CHANNEL_MAX + 1);
-    line.line_color_step[i] = ColorStep(random);
+    line.line_color_step[i] = OneOrTwo(random);
   }
   // One past the moving range is possible here; the first frame turns it back.
   for (std::size_t i = 0; i < line.line_ends.size(); ++i) {
@@ -42,7 +39,7 @@ void SeedTitleLine(TitleLine& line, RandomSource& random) {
 
 void AdvanceTitleLine(TitleLine& line, RandomSource& random) {
   for (std::size_t i = 0; i < line.line_color.size(); ++i) {
-    Bounce(line.line_color[i], line.line_color_step[i], 0, CHANNEL_MAX, ColorStep, random);
+    Bounce(line.line_color[i], line.line_color_step[i], 0, CHANNEL_MAX, OneOrTwo, random);
   }
   for (std::size_t i = 0; i < line.line_ends.size(); ++i) {
     Bounce(line.line_ends[i], line.line_steps[i], LINE_MIN, line_limits[i], EndStep, random);

@@ -47,11 +47,10 @@ std::vector<GoldenCase> LoadCases() {
   return cases;
 }
 
-// The run's options, with key scripts read from the golden folder.
-KeyScript KeysOf(ReplayOptions& options) {
+// Key scripts are named relative to the golden folder.
+KeyScript KeysOf(const ReplayOptions& options) {
   if (options.keys_path.empty()) return KeyScript{};
-  std::ifstream keys(kGoldenDir + "/" + options.keys_path);
-  return KeyScript::Parse(keys, options.keys_path);
+  return KeyScript::Load(kGoldenDir + "/" + options.keys_path);
 }
 
 struct Image {

@@ -4,13 +4,12 @@ checks every step by the pixels of the window: the title screen and its option
 keys, the level intro, steering, the pause, standing still without the focus
 and quitting with Escape."""
 
-import argparse
 import sys
 import time
 
-from screen_checks import (MODE_LINE_Y, WALLS_LINE_Y, box_unchanged, head_cell, is_title, same_area,
+from screen_checks import (MODE_LINE_Y, WALLS_LINE_Y, box_unchanged, head_cell, same_area,
                            shows_level_banner, shows_pause_banner, text_box_width)
-from x_session import CheckFailed, XSession, wait_for
+from x_session import CheckFailed, run_game_check, wait_for
 
 KEY_LOCKOUT = 0.55  # a key that acted locks all title and pause keys for 500 ms
 START_CELL = (14, 16)
@@ -105,29 +104,16 @@ def stand_still_without_focus(session, game):
     game.wait_for_screen(lambda shot: same_area(shot, before, COVERED), "the corner repainted")
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("--game", required=True, help="the brenmoor-snake binary")
-    parser.add_argument("--failure-dir", required=True, help="where a failing run's shots go")
-    args = parser.parse_args()
-    try:
-        with XSession(args.failure_dir) as session:
-            game = session.launch_game(args.game)
-            game.focus()
-            title = game.wait_for_screen(is_title, "the title screen")
-            check_option_keys(game, title)
-            start_level(game)
-            steer(game)
-            pause_and_resume(game)
-            stand_still_without_focus(session, game)
-            code = game.hold_until_exit("Escape")
-            if code != 0:
-                raise CheckFailed(f"Escape ended the game with code {code}, not 0")
-    except CheckFailed:
-        return 1
-    print("play session: passed")
-    return 0
+def play_session(session, game, title):
+    check_option_keys(game, title)
+    start_level(game)
+    steer(game)
+    pause_and_resume(game)
+    stand_still_without_focus(session, game)
+    code = game.hold_until_exit("Escape")
+    if code != 0:
+        raise CheckFailed(f"Escape ended the game with code {code}, not 0")
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run_game_check(__doc__, "play session", play_session))

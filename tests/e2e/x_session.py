@@ -4,6 +4,7 @@ Every wait polls for a condition with a deadline, so a slow, loaded machine only
 makes the test take longer. The screenshots of a failing run are saved as PNGs.
 """
 
+import argparse
 import os
 import shutil
 import subprocess
@@ -11,7 +12,7 @@ import sys
 import tempfile
 import time
 
-from screen_checks import SIZE, Screenshot
+from screen_checks import SIZE, Screenshot, is_title
 
 WINDOW_TITLE = "Brenmoor Snake"
 TIMEOUT = 20.0
@@ -208,3 +209,22 @@ class Game:
             return self.process.wait(timeout=timeout)
         except subprocess.TimeoutExpired:
             raise CheckFailed(f"the game did not end within {timeout:.0f} s") from None
+
+
+def run_game_check(description, name, play):
+    """The command line of an end-to-end check: starts the desktop and the game,
+    waits for the title screen and hands both to play(session, game, title).
+    Returns the exit code: 0 when play raised no CheckFailed."""
+    parser = argparse.ArgumentParser(description=description)
+    parser.add_argument("--game", required=True, help="the brenmoor-snake binary")
+    parser.add_argument("--failure-dir", required=True, help="where a failing run's shots go")
+    args = parser.parse_args()
+    try:
+        with XSession(args.failure_dir) as session:
+            game = session.launch_game(args.game)
+            game.focus()
+            play(session, game, game.wait_for_screen(is_title, "the title screen"))
+    except CheckFailed:
+        return 1
+    print(f"{name}: passed")
+    return 0

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <charconv>
+#include <fstream>
+#include <iostream>
 #include <sstream>
 #include <utility>
 
@@ -108,6 +110,14 @@ KeyScript KeyScript::Parse(std::istream& in, const std::string& source_name) {
     script.spans_.push_back(std::move(span));
   }
   return script;
+}
+
+KeyScript KeyScript::Load(const std::string& path) {
+  if (path.empty()) return KeyScript{};
+  if (path == "-") return Parse(std::cin, "<stdin>");
+  std::ifstream file(path);
+  if (!file) throw ScriptError(path + ": cannot open the key script");
+  return Parse(file, path);
 }
 
 KeyState KeyScript::KeysAt(long long frame) const {

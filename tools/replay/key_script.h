@@ -21,6 +21,8 @@ class KeyScript {
  public:
   // Throws ScriptError naming the line for anything it cannot read.
   static KeyScript Parse(std::istream& in, const std::string& source_name);
+  // The script at `path`: none when it is empty, standard input for "-".
+  static KeyScript Load(const std::string& path);
 
   // The keys down on frame number `frame` (counted from 1); none after the end.
   KeyState KeysAt(long long frame) const;
