@@ -42,3 +42,8 @@ build_tree() {
   fi
   ninja -C "$dir"
 }
+
+# The golden images' cases, "NAME FRAME REPLAY-ARGUMENTS..." a line.
+golden_cases() {
+  grep -v -e '^#' -e '^[[:space:]]*$' "$BRENMOOR_ROOT/tests/golden/cases.txt"
+}

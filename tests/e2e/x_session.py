@@ -36,8 +36,9 @@ def wait_for(condition, what, timeout=TIMEOUT, interval=0.05):
 
 
 class XSession:
-    def __init__(self, failure_dir):
+    def __init__(self, failure_dir, wine_prefix=None):
         self.failure_dir = failure_dir
+        self.wine_prefix = wine_prefix
         self.processes = []
         self.shots = []
         self.shots_taken = 0
@@ -57,6 +58,8 @@ class XSession:
     def __exit__(self, kind, error, trace):
         if error is not None:
             self._save_failure(error)
+        if self.wine_prefix and self.env:
+            self.stop_wine()
         for process in reversed(self.processes):
             if process.poll() is None:
                 process.terminate()
@@ -84,6 +87,15 @@ class XSession:
             raise CheckFailed("Xvfb did not start")
         self.env = dict(os.environ, DISPLAY=f":{display}", SDL_VIDEODRIVER="x11")
         self.env.pop("WAYLAND_DISPLAY", None)
+        if self.wine_prefix:
+            self.env.update(WINEPREFIX=self.wine_prefix, WINEDEBUG="-all")
+            self.stop_wine()
+
+    def stop_wine(self):
+        """Ends the prefix's Wine processes, so that Wine's desktop process
+        starts again on this display and none outlives the session."""
+        self.run(["wineserver", "-k"], check=False)
+        self.run(["wineserver", "-w"], check=False)
 
     def _start_window_manager(self):
         self.spawn(["openbox", "--sm-disable"])
@@ -111,6 +123,15 @@ class XSession:
     def activate(self, window):
         self.run(["xdotool", "windowactivate", str(window)], check=False)
         wait_for(lambda: self.active_window() == window, f"window {window} to take the focus")
+
+    def focused_window(self):
+        focus = self.run(["xdotool", "getwindowfocus"], check=False)
+        return int(focus.stdout) if focus.returncode == 0 else None
+
+    def focus(self, window):
+        """Gives the window the keyboard focus directly, as Wine's windows want it."""
+        self.run(["xdotool", "windowfocus", str(window)], check=False)
+        wait_for(lambda: self.focused_window() == window, f"window {window} to take the focus")
 
     def new_log(self, name):
         log = tempfile.NamedTemporaryFile(prefix=f"{name}-", suffix=".txt")
@@ -142,7 +163,8 @@ class XSession:
 class Game:
     def __init__(self, session, binary):
         self.session = session
-        self.process = session.spawn([binary], stderr=session.new_log("game-stderr"))
+        command = ["wine", binary] if session.wine_prefix else [binary]
+        self.process = session.spawn(command, stderr=session.new_log("game-stderr"))
         self.window = wait_for(self._find_window, f"the window \"{WINDOW_TITLE}\"")
 
     def _find_window(self):
@@ -158,7 +180,10 @@ class Game:
                      for axis in "XY")
 
     def focus(self):
-        self.session.activate(self.window)
+        if self.session.wine_prefix:
+            self.session.focus(self.window)
+        else:
+            self.session.activate(self.window)
 
     def screenshot(self, label):
         grab = self.session.run(["import", "-window", str(self.window), "-depth", "8", "rgb:-"])
@@ -218,9 +243,10 @@ def run_game_check(description, name, play):
     parser = argparse.ArgumentParser(description=description)
     parser.add_argument("--game", required=True, help="the brenmoor-snake binary")
     parser.add_argument("--failure-dir", required=True, help="where a failing run's shots go")
+    parser.add_argument("--wine-prefix", help="run the game, a Windows .exe, under Wine here")
     args = parser.parse_args()
     try:
-        with XSession(args.failure_dir) as session:
+        with XSession(args.failure_dir, args.wine_prefix) as session:
             game = session.launch_game(args.game)
             game.focus()
             play(session, game, game.wait_for_screen(is_title, "the title screen"))

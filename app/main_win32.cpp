@@ -1,0 +1,21 @@
+// Brenmoor Snake for Windows: opens the window and runs the game until Escape
+// or close. Linked as a windowed program, so a failure goes into a message box.
+#include <stdexcept>
+
+#include "app/form_snake.h"
+#include "platform/win32/win32_platform.h"
+
+int main() {
+  try {
+    brenmoor::Win32Platform platform;
+    brenmoor::TformSnake formSnake(platform);
+    formSnake.FormCreate();
+    platform.Present(formSnake.paint_buffer);
+    int exit_code = platform.RunMessageLoop();
+    formSnake.FormDestroy();
+    return exit_code;
+  } catch (const std::runtime_error& error) {
+    brenmoor::ShowStartupFailure(error.what());
+    return 1;
+  }
+}
