@@ -7,6 +7,7 @@ BRENMOOR_PACKAGES=(
   g++ cmake ninja-build pkg-config libsdl2-dev libx11-dev libstb-dev fonts-liberation2
   libgtest-dev libbenchmark-dev xvfb xdotool imagemagick openbox wmctrl x11-utils python3
   desktop-file-utils dpkg-dev
+  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest wine wine64 icoutils unzip
 )
 
 missing_packages() {
@@ -41,6 +42,12 @@ build_tree() {
     cmake -S "$BRENMOOR_ROOT" -B "$dir" -G Ninja "$@"
   fi
   ninja -C "$dir"
+}
+
+# The Windows game, cross-built with mingw-w64 into build-windows/.
+build_windows_tree() {
+  build_tree build-windows -DCMAKE_TOOLCHAIN_FILE="$BRENMOOR_ROOT/cmake/mingw-w64.cmake" \
+    -DCMAKE_BUILD_TYPE=Release
 }
 
 # The golden images' cases, "NAME FRAME REPLAY-ARGUMENTS..." a line.

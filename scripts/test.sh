@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Installs what the build needs, builds the normal and the sanitizer trees and
-# runs the whole test suite in both.
+# the Windows tree, and runs the whole test suite in each (the Windows one
+# under Wine).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 install_missing_packages
 build_tree build
 build_tree build-asan -DBRENMOOR_SANITIZE=ON
+build_windows_tree
 ctest --test-dir "$BRENMOOR_ROOT/build" --output-on-failure -j "$(nproc)"
 ctest --test-dir "$BRENMOOR_ROOT/build-asan" --output-on-failure -j "$(nproc)"
+ctest --test-dir "$BRENMOOR_ROOT/build-windows" --output-on-failure -j "$(nproc)"
