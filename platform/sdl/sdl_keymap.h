@@ -25,7 +25,6 @@ using LayoutLookup = SDL_Keycode (*)(SDL_Scancode);
 
 // Builds the snapshot from SDL's per-scancode states (non-zero = down). Either
 // Shift, Control or Alt also sets its side-neutral code.
-void FillKeyState(std::span<const std::uint8_t> scancode_down, LayoutLookup layout,
-                  KeyState& keys);
+void FillKeyState(std::span<const std::uint8_t> scancode_down, LayoutLookup layout, KeyState& keys);
 
 }  // namespace brenmoor
