@@ -93,6 +93,15 @@ constexpr std::pair<int, int> kSidedModifiers[] = {
     {160, 16}, {161, 16}, {162, 17}, {163, 17}, {164, 18}, {165, 18},
 };
 
+// Keypad 0..9 and the point with NumLock off: Insert, End, Down, Page Down,
+// Left, Clear, Right, Home, Up, Page Up, Delete.
+constexpr KeyPair kKeypadNavigation[] = {
+    {SDL_SCANCODE_KP_0, 45}, {SDL_SCANCODE_KP_1, 35},      {SDL_SCANCODE_KP_2, 40},
+    {SDL_SCANCODE_KP_3, 34}, {SDL_SCANCODE_KP_4, 37},      {SDL_SCANCODE_KP_5, 12},
+    {SDL_SCANCODE_KP_6, 39}, {SDL_SCANCODE_KP_7, 36},      {SDL_SCANCODE_KP_8, 38},
+    {SDL_SCANCODE_KP_9, 33}, {SDL_SCANCODE_KP_PERIOD, 46},
+};
+
 bool IsLetter(int code) { return code >= 'A' && code <= 'Z'; }
 
 }  // namespace
@@ -109,13 +118,21 @@ int VirtualKeyOnLayout(SDL_Scancode scancode, SDL_Keycode keycode) {
   return IsLetter(code) && types_ascii ? 0 : code;
 }
 
-void FillKeyState(std::span<const std::uint8_t> scancode_down, LayoutLookup layout,
+int KeypadNavigationKeyOf(SDL_Scancode scancode) {
+  for (const KeyPair& key : kKeypadNavigation) {
+    if (key.scancode == scancode) return key.code;
+  }
+  return 0;
+}
+
+void FillKeyState(std::span<const std::uint8_t> scancode_down, LayoutLookup layout, bool num_lock,
                   KeyState& keys) {
   keys.fill(0);
   for (std::size_t s = 0; s < scancode_down.size(); ++s) {
     if (scancode_down[s] == 0) continue;
     auto scancode = SDL_Scancode(s);
-    int code = VirtualKeyOnLayout(scancode, layout(scancode));
+    int navigation = num_lock ? 0 : KeypadNavigationKeyOf(scancode);
+    int code = navigation != 0 ? navigation : VirtualKeyOnLayout(scancode, layout(scancode));
     if (code != 0) keys[std::size_t(code)] = kKeyDownBit;
   }
   for (auto [sided, neutral] : kSidedModifiers) {

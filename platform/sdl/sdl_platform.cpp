@@ -117,7 +117,8 @@ Tick SdlPlatform::TickCount() { return SDL_GetTicks(); }
 void SdlPlatform::ReadKeyboard(KeyState& keys) {
   int count = 0;
   const Uint8* down = SDL_GetKeyboardState(&count);
-  FillKeyState(std::span(down, std::size_t(count)), SDL_GetKeyFromScancode, keys);
+  bool num_lock = (SDL_GetModState() & KMOD_NUM) != 0;
+  FillKeyState(std::span(down, std::size_t(count)), SDL_GetKeyFromScancode, num_lock, keys);
 }
 
 void SdlPlatform::Sleep(std::uint32_t milliseconds) { SDL_Delay(milliseconds); }

@@ -112,12 +112,12 @@ SDL_Keycode UsLayout(SDL_Scancode scancode) {
 }
 
 // The snapshot of a keyboard with exactly these keys down.
-KeyState SnapshotOf(std::initializer_list<SDL_Scancode> down) {
+KeyState SnapshotOf(std::initializer_list<SDL_Scancode> down, bool num_lock = true) {
   std::vector<std::uint8_t> states(SDL_NUM_SCANCODES, 0);
   for (SDL_Scancode scancode : down) states[scancode] = 1;
   KeyState keys;
   keys.fill(0xFF);  // stale bytes from the last frame must not survive
-  FillKeyState(states, UsLayout, keys);
+  FillKeyState(states, UsLayout, num_lock, keys);
   return keys;
 }
 
@@ -154,6 +154,22 @@ TEST(SdlKeymap, EitherSideOfAModifierAlsoSetsItsNeutralCode) {
   }
   EXPECT_EQ(DownCodes(SnapshotOf({SDL_SCANCODE_LCTRL, SDL_SCANCODE_RCTRL})),
             (std::vector<int>{17, 162, 163}));
+}
+
+// Windows gives the keypad's navigation codes while NumLock is off.
+TEST(SdlKeymap, KeypadWithoutNumLockGivesNavigationKeys) {
+  const PositionCase cases[] = {
+      {SDL_SCANCODE_KP_8, 38},     {SDL_SCANCODE_KP_2, 40},      {SDL_SCANCODE_KP_4, 37},
+      {SDL_SCANCODE_KP_6, 39},     {SDL_SCANCODE_KP_7, 36},      {SDL_SCANCODE_KP_1, 35},
+      {SDL_SCANCODE_KP_9, 33},     {SDL_SCANCODE_KP_3, 34},      {SDL_SCANCODE_KP_0, 45},
+      {SDL_SCANCODE_KP_5, 12},     {SDL_SCANCODE_KP_PERIOD, 46}, {SDL_SCANCODE_KP_PLUS, 107},
+      {SDL_SCANCODE_KP_ENTER, 13},
+  };
+  for (const PositionCase& c : cases) {
+    EXPECT_EQ(DownCodes(SnapshotOf({c.scancode}, false)), std::vector<int>{c.code})
+        << "scancode " << int(c.scancode);
+  }
+  EXPECT_EQ(DownCodes(SnapshotOf({SDL_SCANCODE_KP_8}, true)), std::vector<int>{104});
 }
 
 TEST(SdlKeymap, KeypadEnterAndReturnShareOneCode) {
