@@ -2,7 +2,7 @@
 // or close. Linked as a windowed program, so a failure goes into a message box.
 #include <stdexcept>
 
-#include "app/form_snake.h"
+#include "shell/form_snake.h"
 #include "platform/win32/win32_platform.h"
 
 int main() {
@@ -10,7 +10,6 @@ int main() {
     brenmoor::Win32Platform platform;
     brenmoor::TformSnake formSnake(platform);
     formSnake.FormCreate();
-    platform.Present(formSnake.paint_buffer);
     int exit_code = platform.RunMessageLoop();
     formSnake.FormDestroy();
     return exit_code;
