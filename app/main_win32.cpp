@@ -2,8 +2,8 @@
 // or close. Linked as a windowed program, so a failure goes into a message box.
 #include <stdexcept>
 
-#include "shell/form_snake.h"
 #include "platform/win32/win32_platform.h"
+#include "shell/form_snake.h"
 
 int main() {
   try {

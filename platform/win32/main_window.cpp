@@ -16,8 +16,8 @@ constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBO
 constexpr DWORD kExStyle = 0;
 
 [[noreturn]] void FailWithLastError(const char* what) {
-  throw std::runtime_error(std::string(what) + " (Windows error " +
-                           std::to_string(GetLastError()) + ")");
+  throw std::runtime_error(std::string(what) + " (Windows error " + std::to_string(GetLastError()) +
+                           ")");
 }
 
 HICON LoadAppIcon(HINSTANCE instance, int metric_x, int metric_y) {
@@ -91,9 +91,7 @@ void MainWindow::Show() {
   UpdateWindow(window_);
 }
 
-bool MainWindow::IsActive() const {
-  return GetForegroundWindow() == window_ && !IsIconic(window_);
-}
+bool MainWindow::IsActive() const { return GetForegroundWindow() == window_ && !IsIconic(window_); }
 
 void MainWindow::Present(const Canvas& image) {
   image_ = &image;

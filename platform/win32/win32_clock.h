@@ -13,7 +13,7 @@ inline constexpr unsigned kTimerPeriodMs = 1;
 struct TimerFunctions {
   unsigned (*begin_period)(unsigned period);  // timeBeginPeriod: 0 on success
   unsigned (*end_period)(unsigned period);    // timeEndPeriod
-  Tick (*time)();                              // timeGetTime: wraps like GetTickCount
+  Tick (*time)();                             // timeGetTime: wraps like GetTickCount
 };
 
 TimerFunctions SystemTimer();

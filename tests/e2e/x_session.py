@@ -36,9 +36,10 @@ def wait_for(condition, what, timeout=TIMEOUT, interval=0.05):
 
 
 class XSession:
-    def __init__(self, failure_dir, wine_prefix=None):
+    def __init__(self, failure_dir, wine_prefix=None, screen="1024x768"):
         self.failure_dir = failure_dir
         self.wine_prefix = wine_prefix
+        self.screen = screen
         self.processes = []
         self.shots = []
         self.shots_taken = 0
@@ -76,7 +77,7 @@ class XSession:
         # Xvfb picks a free display number itself and reports it on the pipe.
         read_end, write_end = os.pipe()
         xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{self.screen}x24",
              "-nolisten", "tcp"],
             pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.processes.append(xvfb)

@@ -15,10 +15,10 @@ TEST(EnlargementFactor, OnlyWholeFactorsFrom200Percent) {
     int percent;
     int factor;
   };
-  for (Case c : {Case{72, 75, 1}, Case{96, 100, 1}, Case{120, 125, 1}, Case{144, 150, 1},
-                 Case{168, 175, 1}, Case{191, 199, 1}, Case{192, 200, 2}, Case{216, 225, 2},
-                 Case{240, 250, 2}, Case{288, 300, 3}, Case{336, 350, 3}, Case{384, 400, 4},
-                 Case{480, 500, 5}}) {
+  for (Case c :
+       {Case{72, 75, 1}, Case{96, 100, 1}, Case{120, 125, 1}, Case{144, 150, 1}, Case{168, 175, 1},
+        Case{191, 199, 1}, Case{192, 200, 2}, Case{216, 225, 2}, Case{240, 250, 2},
+        Case{288, 300, 3}, Case{336, 350, 3}, Case{384, 400, 4}, Case{480, 500, 5}}) {
     EXPECT_EQ(EnlargementFactor(c.dpi), c.factor) << c.percent << " %";
   }
 }
@@ -47,13 +47,14 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, CentredWindowTest,
     testing::Values(
         CentreCase{"full-hd", {0, 0, 1920, 1040}, {-3, -26, 564, 564}, {676, 225, 1243, 815}},
-        CentreCase{"taskbar-on-top", {0, 40, 1920, 1080}, {-3, -26, 564, 564},
-                   {676, 265, 1243, 855}},
-        CentreCase{"taskbar-on-left", {62, 0, 1366, 768}, {-3, -26, 564, 564},
-                   {430, 89, 997, 679}},
-        CentreCase{"enlarged-on-4k", {0, 0, 3840, 2100}, {-6, -52, 1128, 1128},
-                   {1353, 460, 2487, 1640}},
-        CentreCase{"larger-than-work-area", {0, 30, 1024, 738}, {-6, -52, 1128, 1128},
+        CentreCase{
+            "taskbar-on-top", {0, 40, 1920, 1080}, {-3, -26, 564, 564}, {676, 265, 1243, 855}},
+        CentreCase{"taskbar-on-left", {62, 0, 1366, 768}, {-3, -26, 564, 564}, {430, 89, 997, 679}},
+        CentreCase{
+            "enlarged-on-4k", {0, 0, 3840, 2100}, {-6, -52, 1128, 1128}, {1353, 460, 2487, 1640}},
+        CentreCase{"larger-than-work-area",
+                   {0, 30, 1024, 738},
+                   {-6, -52, 1128, 1128},
                    {0, 30, 1134, 1210}}),
     [](const testing::TestParamInfo<CentreCase>& info) {
       std::string name = info.param.what;

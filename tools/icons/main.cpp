@@ -20,8 +20,7 @@ constexpr int kMaxIcoSize = 256;
 
 bool ParseSize(std::string_view text, int max_size, int& size) {
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), size);
-  return error == std::errc() && end == text.data() + text.size() && size >= 1 &&
-         size <= max_size;
+  return error == std::errc() && end == text.data() + text.size() && size >= 1 && size <= max_size;
 }
 
 std::vector<brenmoor::Color> IconOfSize(int size) {
@@ -57,7 +56,8 @@ int WriteIco(const char* path, char** sizes, int count) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc >= 4 && std::string_view(argv[1]) == "--ico") return WriteIco(argv[2], argv + 3, argc - 3);
+  bool ico = argc >= 4 && std::string_view(argv[1]) == "--ico";
+  if (ico) return WriteIco(argv[2], argv + 3, argc - 3);
   int size = 0;
   if (argc != 3 || !ParseSize(argv[1], kMaxPngSize, size)) return Usage();
   std::vector<brenmoor::Color> pixels = IconOfSize(size);
