@@ -9,11 +9,11 @@
 namespace brenmoor {
 namespace {
 
-constexpr const wchar_t* kClassName = L"BrenmoorSnake";
-constexpr const wchar_t* kTitle = L"Brenmoor Snake";
+constexpr const wchar_t* WINDOW_CLASS = L"BrenmoorSnake";
+constexpr const wchar_t* WINDOW_TITLE = L"Brenmoor Snake";
 // A fixed border with the system menu and the minimise box, no maximise box.
-constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
-constexpr DWORD kExStyle = 0;
+constexpr DWORD WINDOW_STYLE = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+constexpr DWORD WINDOW_EX_STYLE = 0;
 
 [[noreturn]] void FailWithLastError(const char* what) {
   throw std::runtime_error(std::string(what) + " (Windows error " + std::to_string(GetLastError()) +
@@ -35,13 +35,13 @@ void RegisterWindowClass(HINSTANCE instance, WNDPROC procedure) {
   window_class.hIconSm = LoadAppIcon(instance, SM_CXSMICON, SM_CYSMICON);
   window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   window_class.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
-  window_class.lpszClassName = kClassName;
+  window_class.lpszClassName = WINDOW_CLASS;
   if (RegisterClassExW(&window_class) == 0) FailWithLastError("Cannot register the window class");
 }
 
 Rect FramedClient(int factor, UINT dpi) {
   RECT rect{0, 0, Canvas::kWidth * factor, Canvas::kHeight * factor};
-  AdjustWindowRectExForDpi(&rect, kStyle, FALSE, kExStyle, dpi);
+  AdjustWindowRectExForDpi(&rect, WINDOW_STYLE, FALSE, WINDOW_EX_STYLE, dpi);
   return {rect.left, rect.top, rect.right, rect.bottom};
 }
 
@@ -70,10 +70,11 @@ MainWindow::MainWindow() : instance_(GetModuleHandleW(nullptr)) {
   RegisterWindowClass(instance_, &MainWindow::Procedure);
   // Created on the primary monitor, so that it reports that monitor's DPI.
   Rect work = PrimaryWorkArea();
-  window_ = CreateWindowExW(kExStyle, kClassName, kTitle, kStyle, work.left, work.top,
-                            Canvas::kWidth, Canvas::kHeight, nullptr, nullptr, instance_, this);
+  window_ =
+      CreateWindowExW(WINDOW_EX_STYLE, WINDOW_CLASS, WINDOW_TITLE, WINDOW_STYLE, work.left,
+                      work.top, Canvas::kWidth, Canvas::kHeight, nullptr, nullptr, instance_, this);
   if (window_ == nullptr) {
-    UnregisterClassW(kClassName, instance_);
+    UnregisterClassW(WINDOW_CLASS, instance_);
     FailWithLastError("Cannot open the window");
   }
   UINT dpi = GetDpiForWindow(window_);
@@ -83,7 +84,7 @@ MainWindow::MainWindow() : instance_(GetModuleHandleW(nullptr)) {
 
 MainWindow::~MainWindow() {
   DestroyWindow(window_);
-  UnregisterClassW(kClassName, instance_);
+  UnregisterClassW(WINDOW_CLASS, instance_);
 }
 
 void MainWindow::Show() {

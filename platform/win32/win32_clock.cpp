@@ -15,12 +15,12 @@ TimerFunctions SystemTimer() {
 }
 
 Win32Clock::Win32Clock(TimerFunctions timer)
-    : timer_(timer), period_set_(timer_.begin_period(kTimerPeriodMs) == 0) {}
+    : timer_(timer), period_set_(timer_.begin_period(TIMER_PERIOD_MS) == 0) {}
 
 // Every period begun must be ended with the same value, or the whole system
 // keeps the finer timer.
 Win32Clock::~Win32Clock() {
-  if (period_set_) timer_.end_period(kTimerPeriodMs);
+  if (period_set_) timer_.end_period(TIMER_PERIOD_MS);
 }
 
 }  // namespace brenmoor

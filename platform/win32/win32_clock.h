@@ -7,7 +7,7 @@
 
 namespace brenmoor {
 
-inline constexpr unsigned kTimerPeriodMs = 1;
+inline constexpr unsigned TIMER_PERIOD_MS = 1;
 
 // The winmm functions the clock uses; tests pass fakes.
 struct TimerFunctions {

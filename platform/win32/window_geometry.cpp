@@ -5,7 +5,7 @@
 namespace brenmoor {
 namespace {
 
-constexpr int kMinEnlargement = 2;
+constexpr int MIN_ENLARGEMENT = 2;
 
 // The start of a span of `size` centred on [low, high), never before low.
 int CentredStart(int low, int high, int size) {
@@ -15,8 +15,8 @@ int CentredStart(int low, int high, int size) {
 }  // namespace
 
 int EnlargementFactor(int dpi) {
-  int factor = dpi / kBaseDpi;
-  return factor >= kMinEnlargement ? factor : 1;
+  int factor = dpi / BASE_DPI;
+  return factor >= MIN_ENLARGEMENT ? factor : 1;
 }
 
 Rect CentredWindow(const Rect& work_area, const Rect& framed_client) {

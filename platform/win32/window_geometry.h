@@ -6,7 +6,7 @@
 
 namespace brenmoor {
 
-inline constexpr int kBaseDpi = 96;  // the DPI of a monitor at 100 %
+inline constexpr int BASE_DPI = 96;  // the DPI of a monitor at 100 %
 
 // The whole factor the image is enlarged by on a monitor of this DPI: 1 up to
 // 199 %, else the scale rounded down, so nearest-neighbour scaling stays sharp.

@@ -55,8 +55,8 @@ TEST_F(Win32ClockTest, GivesNothingBackWhenThePeriodWasRefused) {
 
 TEST_F(Win32ClockTest, TheSystemTakesTheOneMillisecondPeriod) {
   TimerFunctions system = SystemTimer();
-  ASSERT_EQ(system.begin_period(kTimerPeriodMs), 0u);
-  EXPECT_EQ(system.end_period(kTimerPeriodMs), 0u);
+  ASSERT_EQ(system.begin_period(TIMER_PERIOD_MS), 0u);
+  EXPECT_EQ(system.end_period(TIMER_PERIOD_MS), 0u);
 }
 
 }  // namespace

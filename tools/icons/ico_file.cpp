@@ -3,10 +3,10 @@
 namespace brenmoor {
 namespace {
 
-constexpr std::uint32_t kDirectorySize = 6;
-constexpr std::uint32_t kEntrySize = 16;
-constexpr std::uint32_t kDibHeaderSize = 40;
-constexpr std::uint8_t kOpaque = 0xFF;
+constexpr std::uint32_t DIRECTORY_SIZE = 6;
+constexpr std::uint32_t ENTRY_SIZE = 16;
+constexpr std::uint32_t DIB_HEADER_SIZE = 40;
+constexpr std::uint8_t OPAQUE_ALPHA = 0xFF;
 
 class Bytes {
  public:
@@ -30,7 +30,8 @@ class Bytes {
 std::uint32_t MaskRowBytes(int size) { return std::uint32_t((size + 31) / 32 * 4); }
 
 std::uint32_t ImageBytes(int size) {
-  return kDibHeaderSize + std::uint32_t(size * size * 4) + MaskRowBytes(size) * std::uint32_t(size);
+  return DIB_HEADER_SIZE + std::uint32_t(size * size * 4) +
+         MaskRowBytes(size) * std::uint32_t(size);
 }
 
 void WriteEntry(Bytes& out, const IconPicture& picture, std::uint32_t offset) {
@@ -48,7 +49,7 @@ void WriteEntry(Bytes& out, const IconPicture& picture, std::uint32_t offset) {
 // The DIB's height counts the colour rows and the mask rows together.
 void WriteImage(Bytes& out, const IconPicture& picture) {
   int size = picture.size;
-  out.U32(kDibHeaderSize);
+  out.U32(DIB_HEADER_SIZE);
   out.U32(std::uint32_t(size));
   out.U32(std::uint32_t(2 * size));
   out.U16(1);
@@ -60,7 +61,7 @@ void WriteImage(Bytes& out, const IconPicture& picture) {
       out.U8(std::uint8_t(BlueOf(pixel)));
       out.U8(std::uint8_t(GreenOf(pixel)));
       out.U8(std::uint8_t(RedOf(pixel)));
-      out.U8(kOpaque);
+      out.U8(OPAQUE_ALPHA);
     }
   }
   out.Zeros(MaskRowBytes(size) * std::uint32_t(size));
@@ -73,7 +74,7 @@ std::vector<std::uint8_t> IcoFile(const std::vector<IconPicture>& pictures) {
   out.U16(0);  // reserved
   out.U16(1);  // an icon, not a cursor
   out.U16(std::uint16_t(pictures.size()));
-  std::uint32_t offset = kDirectorySize + kEntrySize * std::uint32_t(pictures.size());
+  std::uint32_t offset = DIRECTORY_SIZE + ENTRY_SIZE * std::uint32_t(pictures.size());
   for (const IconPicture& picture : pictures) {
     WriteEntry(out, picture, offset);
     offset += ImageBytes(picture.size);

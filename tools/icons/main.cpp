@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr int kMaxPngSize = 1024;
-constexpr int kMaxIcoSize = 256;
+constexpr int MAX_PNG_SIZE = 1024;
+constexpr int MAX_ICO_SIZE = 256;
 
 bool ParseSize(std::string_view text, int max_size, int& size) {
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), size);
@@ -31,7 +31,7 @@ int Usage() {
   std::fprintf(stderr,
                "usage: brenmoor-icon SIZE FILE          (SIZE 1 to %d)\n"
                "       brenmoor-icon --ico FILE SIZE...  (SIZE 1 to %d)\n",
-               kMaxPngSize, kMaxIcoSize);
+               MAX_PNG_SIZE, MAX_ICO_SIZE);
   return 2;
 }
 
@@ -44,7 +44,7 @@ int WriteIco(const char* path, char** sizes, int count) {
   std::vector<brenmoor::IconPicture> pictures;
   for (int i = 0; i < count; ++i) {
     int size = 0;
-    if (!ParseSize(sizes[i], kMaxIcoSize, size)) return Usage();
+    if (!ParseSize(sizes[i], MAX_ICO_SIZE, size)) return Usage();
     pictures.push_back({size, IconOfSize(size)});
   }
   std::vector<std::uint8_t> bytes = brenmoor::IcoFile(pictures);
@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
   bool ico = argc >= 4 && std::string_view(argv[1]) == "--ico";
   if (ico) return WriteIco(argv[2], argv + 3, argc - 3);
   int size = 0;
-  if (argc != 3 || !ParseSize(argv[1], kMaxPngSize, size)) return Usage();
+  if (argc != 3 || !ParseSize(argv[1], MAX_PNG_SIZE, size)) return Usage();
   std::vector<brenmoor::Color> pixels = IconOfSize(size);
   if (!brenmoor::WritePng(argv[2], size, size, pixels.data())) return CannotWrite(argv[2]);
   return 0;
