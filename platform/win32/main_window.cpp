@@ -16,8 +16,8 @@ constexpr DWORD WINDOW_STYLE = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINI
 constexpr DWORD WINDOW_EX_STYLE = 0;
 
 [[noreturn]] void FailWithLastError(const char* what) {
-  throw std::runtime_error(std::string(what) + " (Windows error " + std::to_string(GetLastError()) +
-                           ")");
+  std::string code = std::to_string(GetLastError());
+  throw std::runtime_error(std::string(what) + " (Windows error " + code + ")");
 }
 
 HICON LoadAppIcon(HINSTANCE instance, int metric_x, int metric_y) {
