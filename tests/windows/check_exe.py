@@ -74,8 +74,9 @@ def version_problems(exe):
     strings = {key: value.decode("utf-16-le").rstrip("\0")
                for key, value, _, _ in tables.get(wanted_table, [])}
     for name, text in STRINGS.items():
-        if strings.get(name) != text:
-            problems.append(f"{name} in block {wanted_table} is {strings.get(name)!r}, not {text!r}")
+        found = strings.get(name)
+        if found != text:
+            problems.append(f"{name} in block {wanted_table} is {found!r}, not {text!r}")
     translations = {key: value for key, value, _, _ in blocks.get("VarFileInfo", [])}
     if translations.get("Translation") != struct.pack("<HH", LANGUAGE, CODE_PAGE):
         problems.append(f"the translation is {translations.get('Translation')!r}")
