@@ -1,4 +1,5 @@
-"""A private X desktop (Xvfb and openbox) to drive the game with real key presses.
+"""A private X desktop (Xvfb and openbox) to drive the game with real key presses:
+the Linux build, or the Windows one under Wine.
 
 Every wait polls for a condition with a deadline, so a slow, loaded machine only
 makes the test take longer. The screenshots of a failing run are saved as PNGs.
