@@ -1,7 +1,7 @@
 # The font every build embeds: Liberation Sans cut down at build time to the
-# glyphs of Windows-1252 and renamed (tools/font/subset_font.py), with the
-# text of its licence from the Debian package beside it.
-# Sets FONT_SOURCE (the generated C++ source) and FONT_LICENCE (a text file).
+# glyphs of Windows-1252 and renamed (tools/font/subset_font.py).
+# Sets FONT_SOURCE (the generated C++ source), DEBIAN_PYTHON and
+# LIBERATION_COPYRIGHT (the Debian package's copyright file, with the licence).
 
 # Host files, also when the compiler targets another system.
 find_file(LIBERATION_SANS LiberationSans-Regular.ttf
@@ -28,10 +28,3 @@ add_custom_command(
   DEPENDS ${FONT_SUBSET} ${CMAKE_SOURCE_DIR}/cmake/EmbedFile.cmake
   COMMENT "Embedding Brenmoor Sans")
 
-set(FONT_LICENCE ${CMAKE_BINARY_DIR}/generated/LICENSE-font.txt)
-add_custom_command(
-  OUTPUT ${FONT_LICENCE}
-  COMMAND ${DEBIAN_PYTHON} ${CMAKE_SOURCE_DIR}/tools/font/font_licence.py
-          ${LIBERATION_COPYRIGHT} ${FONT_LICENCE}
-  DEPENDS ${LIBERATION_COPYRIGHT} ${CMAKE_SOURCE_DIR}/tools/font/font_licence.py
-  COMMENT "Taking the font's licence from its Debian package")

@@ -7,7 +7,7 @@ BRENMOOR_PACKAGES=(
   g++ cmake ninja-build pkg-config libsdl2-dev libx11-dev libstb-dev fonts-liberation2
   libgtest-dev libbenchmark-dev xvfb xdotool imagemagick openbox wmctrl x11-utils python3
   desktop-file-utils dpkg-dev
-  emscripten nodejs npm chromium fonttools
+  emscripten nodejs chromium fonttools
 )
 
 missing_packages() {

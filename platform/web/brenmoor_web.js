@@ -23,14 +23,18 @@ mergeInto(LibraryManager.library, {
       canvas.style.height = (canvas.height * factor / ratio) + 'px';
     },
 
+    // Calls into C++ with the texts as C strings on the stack.
     withText: function (texts, call) {
-      return withStackSave(function () {
+      var stack = stackSave();
+      try {
         return call.apply(null, texts.map(function (text) { return allocateUTF8OnStack(text); }));
-      });
+      } finally {
+        stackRestore(stack);
+      }
     },
   },
 
-  brenmoor_web_listen__deps: ['$BrenmoorPage', '$withStackSave', '$allocateUTF8OnStack'],
+  brenmoor_web_listen__deps: ['$BrenmoorPage'],
   brenmoor_web_listen: function (width, height) {
     var page = BrenmoorPage;
     page.canvas = document.getElementById('game');

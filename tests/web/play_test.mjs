@@ -92,9 +92,12 @@ const headMoved = (test) => (shot) => {
 
 async function checkCanvasSize(page, window, expected) {
   await page.setViewportSize(window);
-  const width = await page.evaluate(() => document.getElementById('game').clientWidth);
-  check(width === expected,
-        `in a ${window.width} x ${window.height} window the canvas is ${width} px, not ${expected}`);
+  const width = () => page.evaluate(() => document.getElementById('game').clientWidth);
+  await waitFor(async () => await width() === expected,
+                `the canvas to be ${expected} px wide in a ${window.width} x ${window.height} window`,
+                5000).catch(async (error) => {
+    throw new CheckFailed(`${error.message}; it is ${await width()} px`);
+  });
 }
 
 async function checkOptionKeys(game, title) {
