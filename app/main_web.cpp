@@ -2,8 +2,8 @@
 // afresh, as a new program would, when the player asks after Escape.
 #include <optional>
 
-#include "app/form_snake.h"
 #include "platform/web/web_platform.h"
+#include "shell/form_snake.h"
 
 namespace {
 

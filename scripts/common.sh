@@ -1,4 +1,4 @@
-# The steps play.sh and test.sh share: install the Debian packages that are
+# The steps the scripts share: install the Debian packages that are
 # missing, then build a tree, configuring it only the first time. Sourced.
 
 BRENMOOR_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"

@@ -42,8 +42,8 @@ TEST(WinMetrics, IsEmptyForATruncatedFont) {
   const std::span font(kEmbeddedFont, kEmbeddedFont_size);
   // Inside the header, inside the table directory, before the OS/2 table (at
   // byte 312) and inside its winDescent field.
-  for (std::size_t size : {std::size_t(0), std::size_t(5), std::size_t(40), std::size_t(300),
-                           std::size_t(312 + 77)}) {
+  for (std::size_t size :
+       {std::size_t(0), std::size_t(5), std::size_t(40), std::size_t(300), std::size_t(312 + 77)}) {
     EXPECT_FALSE(ReadWinMetrics(font.first(size))) << size << " bytes";
   }
 }
@@ -66,9 +66,9 @@ TEST(EmbeddedFont, GoesByANameOfItsOwn) {
   ASSERT_TRUE(stbtt_InitFont(&info, kEmbeddedFont, 0));
   for (int name_id : {1, 3, 4, 6, 16}) {
     int length = 0;
-    const char* utf16 = stbtt_GetFontNameString(&info, &length, STBTT_PLATFORM_ID_MICROSOFT,
-                                                STBTT_MS_EID_UNICODE_BMP, STBTT_MS_LANG_ENGLISH,
-                                                name_id);
+    const char* utf16 =
+        stbtt_GetFontNameString(&info, &length, STBTT_PLATFORM_ID_MICROSOFT,
+                                STBTT_MS_EID_UNICODE_BMP, STBTT_MS_LANG_ENGLISH, name_id);
     std::string ascii;
     for (int i = 1; i < length; i += 2) ascii += utf16[i];
     EXPECT_EQ(ascii.find("Liberation"), std::string::npos) << "name " << name_id << ": " << ascii;
@@ -215,7 +215,9 @@ TEST_P(TextOutBox, CoversExactlyTheTextExtent) {
       c.x >= 0 && c.y >= 0 && c.x + size.cx <= Canvas::kWidth && c.y + size.cy <= Canvas::kHeight;
   EXPECT_TRUE(inked || !whole);
   if (!c.text.starts_with(' ') || !c.text.ends_with(' ')) return;
-  for (auto [x, y] : {std::pair{c.x, c.y}, {c.x + size.cx - 1, c.y}, {c.x, c.y + size.cy - 1},
+  for (auto [x, y] : {std::pair{c.x, c.y},
+                      {c.x + size.cx - 1, c.y},
+                      {c.x, c.y + size.cy - 1},
                       {c.x + size.cx - 1, c.y + size.cy - 1}}) {
     if (x >= 0 && y >= 0 && x < Canvas::kWidth && y < Canvas::kHeight) {
       EXPECT_EQ(canvas.Pixels(x, y), kBox) << x << "," << y;

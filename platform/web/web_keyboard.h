@@ -32,7 +32,7 @@ class WebKeyboard {
   void KeyUp(std::string_view code);
   // When the page loses the focus it hears no key going up, so none may stick.
   void ReleaseAll() { held_.clear(); }
-  // Either Shift, Control or Alt also sets its side-neutral code, as on Windows.
+  // Either Shift, Control or Alt also sets its side-neutral code.
   void Read(KeyState& keys) const;
 
  private:

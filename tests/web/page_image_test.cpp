@@ -49,9 +49,8 @@ struct ChangeCase {
 
 TEST_F(PageImageUpdate, OnlyTheBandOfChangedRowsIsConverted) {
   const ChangeCase cases[] = {
-      {{10}, {200, 100, 50}, 10, 11}, {{20, 10}, {1, 2, 3}, 10, 21},
-      {{0}, {255, 0, 255}, 0, 1},     {{560}, {0, 128, 0}, 560, 561},
-      {{0, 560}, {9, 8, 7}, 0, 561},
+      {{10}, {200, 100, 50}, 10, 11}, {{20, 10}, {1, 2, 3}, 10, 21}, {{0}, {255, 0, 255}, 0, 1},
+      {{560}, {0, 128, 0}, 560, 561}, {{0, 560}, {9, 8, 7}, 0, 561},
   };
   page.Update(image);
   for (const ChangeCase& change : cases) {
