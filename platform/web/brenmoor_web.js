@@ -9,7 +9,8 @@ mergeInto(LibraryManager.library, {
     visible: true,
     focused: true,
     frame: 0,
-    shown: false,
+    inFrame: false,
+    framed: false,
 
     // The largest whole number of device pixels per image pixel that fits
     // beside the lines under the canvas; 1 in a window smaller than the image.
@@ -82,9 +83,9 @@ mergeInto(LibraryManager.library, {
     var pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4);
     page.context.putImageData(new ImageData(pixels, width, height), 0, 0, 0, top, width,
                               bottom - top);
-    if (!page.shown) {
-      // Where the time to the first picture is measured from.
-      page.shown = true;
+    if (page.inFrame && !page.framed) {
+      // For the page's figures: the first frame, not the field shown before it.
+      page.framed = true;
       performance.mark('brenmoor-first-frame');
     }
   },
@@ -95,7 +96,9 @@ mergeInto(LibraryManager.library, {
     var page = BrenmoorPage;
     function onFrame() {
       page.frame = requestAnimationFrame(onFrame);
+      page.inFrame = true;
       _brenmoor_web_frame();
+      page.inFrame = false;
     }
     page.frame = requestAnimationFrame(onFrame);
   },

@@ -1,3 +1,4 @@
+// The page's RGBA copy of the image, converted a band of changed rows at a time.
 #include "platform/web/page_image.h"
 
 #include <algorithm>

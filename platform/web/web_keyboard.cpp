@@ -1,3 +1,4 @@
+// The key table of the web page, the keys the page keeps from the browser, and the keys held.
 #include "platform/web/web_keyboard.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The web backend: the page's events in, the idle bursts, the pictures out.
 #include "platform/web/web_platform.h"
 
 #include <emscripten/emscripten.h>
