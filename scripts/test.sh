@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Installs what the build needs, builds the normal and the sanitizer trees and
-# the Windows tree, and runs the whole test suite in each (the Windows one
-# under Wine).
+# the web and the Windows builds, and runs the whole test suite in all four
+# (the Windows one under Wine).
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 install_missing_packages
 build_tree build
 build_tree build-asan -DBRENMOOR_SANITIZE=ON
+"$BRENMOOR_ROOT/scripts/build-web.sh"
 build_windows_tree
 ctest --test-dir "$BRENMOOR_ROOT/build" --output-on-failure -j "$(nproc)"
 ctest --test-dir "$BRENMOOR_ROOT/build-asan" --output-on-failure -j "$(nproc)"
+ctest --test-dir "$BRENMOOR_ROOT/build-web-cmake" --output-on-failure
 ctest --test-dir "$BRENMOOR_ROOT/build-windows" --output-on-failure -j "$(nproc)"

@@ -18,11 +18,11 @@ zips=("$out"/brenmoor-snake-*-windows-x64.zip)
 [ -f "${zips[0]}" ] || fail "cpack made no brenmoor-snake-*-windows-x64.zip in $out"
 zip="${zips[0]}"
 
-expected=$'LICENSE\nLICENSE-LiberationSans.txt\nREADME.txt\nbrenmoor-snake.exe'
+expected=$'LICENSE-font.txt\nLICENSE.txt\nREADME.txt\nbrenmoor-snake.exe'
 contents="$(unzip -Z1 "$zip" | LC_ALL=C sort)"
 [ "$contents" = "$expected" ] || fail "$zip holds: $contents"
-unzip -p "$zip" LICENSE | grep -q "^MIT License" || fail "LICENSE is not the MIT licence"
-unzip -p "$zip" LICENSE-LiberationSans.txt | grep -q "SIL OPEN FONT LICENSE Version 1.1" ||
-  fail "LICENSE-LiberationSans.txt lacks the font's licence"
+unzip -p "$zip" LICENSE.txt | grep -q "^MIT License" || fail "LICENSE.txt is not the MIT licence"
+unzip -p "$zip" LICENSE-font.txt | grep -q "SIL OPEN FONT LICENSE Version 1.1" ||
+  fail "LICENSE-font.txt lacks the font's licence"
 
 echo "zip: passed ($(basename "$zip"), $(stat -c %s "$zip") bytes)"
