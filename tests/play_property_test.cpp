@@ -6,7 +6,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "game/phases.h"
+#include "phases/phases.h"
+#include "phases/start_game.h"
 #include "platform/canvas.h"
 #include "platform/random_source.h"
 #include "snake_chain.h"
@@ -105,13 +106,10 @@ class KeyDriver {
 };
 
 // A new game from a random level with random options, as the title screen would start one.
-void StartGame(Game& game, RandomSource& choices) {
+void StartRandomGame(Game& game, RandomSource& choices) {
   game.no_walls = choices.Random(2) == 1;
   game.timed_mode = choices.Random(2) == 1;
-  game.level = choices.Random(130);
-  game.score = 0;
-  game.lives = 4;
-  game.phase = SetupLevel;
+  StartGame(game, choices.Random(130) + 1);
 }
 
 // Leaves one or two food items on most fresh levels, so that random play clears some.
@@ -139,9 +137,9 @@ TEST(PlayPropertyTest, SeededGamesKeepTheSnakeAndCountersConsistent) {
     Game game(canvas, random);
     RandomSource choices(std::uint64_t(run) + 1000);
     KeyDriver driver(std::uint64_t(run) + 2000);
-    StartGame(game, choices);
+    StartRandomGame(game, choices);
     for (int frame = 1; frame <= kFramesPerRun; ++frame) {
-      if (GameOver(game)) StartGame(game, choices);
+      if (GameOver(game)) StartRandomGame(game, choices);
       bool building = game.phase == SetupLevel;
       driver.Snapshot(game);
       game.frame_due += 25;

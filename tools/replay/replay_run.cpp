@@ -1,22 +1,14 @@
 #include "tools/replay/replay_run.h"
 
-#include "app/form_snake.h"
-#include "game/phases.h"
+#include "phases/start_game.h"
 #include "platform/png_writer.h"
+#include "shell/form_snake.h"
 #include "tools/replay/replay_platform.h"
 #include "tools/replay/state_json.h"
 
 namespace brenmoor::replay {
 
 namespace {
-
-// As if a start key had been pressed on the title screen: the next frame builds level L.
-void StartAtLevel(Game& game, int level) {
-  game.score = 0;
-  game.level = level - 1;
-  game.lives = 4;
-  game.phase = SetupLevel;
-}
 
 bool WriteImages(const ReplayOptions& options, long long frame, const Canvas& image,
                  std::ostream& errors) {
@@ -38,7 +30,7 @@ int RunReplay(const ReplayOptions& options, const KeyScript& keys, std::ostream&
   form.FormCreate();
   form.game.timed_mode = options.timed;
   form.game.no_walls = options.no_walls;
-  if (options.level) StartAtLevel(form.game, *options.level);
+  if (options.level) StartGame(form.game, *options.level);
 
   for (long long frame = 1; frame <= options.frames; ++frame) {
     platform.keys = keys.KeysAt(frame);
