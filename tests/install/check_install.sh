@@ -49,7 +49,7 @@ warnings="$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$man_page" 2>&1 >/dev/
 [ -z "$warnings" ] || fail "the manual page has warnings: $warnings"
 page="$(LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$man_page" 2>/dev/null)"
 for text in 'brenmoor-snake - ' 'KEYS' 'Arrow keys' 'Escape' 'W or F4' 'A or F8' 'FILES' \
-            'keeps no settings'; do
+            'keeps no settings' 'Alt+Enter' 'Game pad' 'Xft.dpi'; do
   grep -qF -- "$text" <<<"$page" || fail "the manual page does not say '$text'"
 done
 
