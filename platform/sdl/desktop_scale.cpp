@@ -9,8 +9,8 @@
 namespace brenmoor {
 namespace {
 
-constexpr int kBaseDpi = 96;
-constexpr std::string_view kDpiResource = "Xft.dpi:";
+constexpr int BASE_DPI = 96;
+constexpr std::string_view DPI_RESOURCE = "Xft.dpi:";
 
 std::string_view TrimLeft(std::string_view text) {
   return text.substr(std::min(text.find_first_not_of(" \t"), text.size()));
@@ -21,8 +21,8 @@ int XftDpi(std::string_view resources) {
   while (!resources.empty()) {
     std::string_view line = resources.substr(0, resources.find('\n'));
     resources.remove_prefix(std::min(line.size() + 1, resources.size()));
-    if (!line.starts_with(kDpiResource)) continue;
-    std::string_view value = TrimLeft(line.substr(kDpiResource.size()));
+    if (!line.starts_with(DPI_RESOURCE)) continue;
+    std::string_view value = TrimLeft(line.substr(DPI_RESOURCE.size()));
     int dpi = 0;
     std::from_chars(value.data(), value.data() + value.size(), dpi);
     return dpi;
@@ -34,7 +34,7 @@ int XftDpi(std::string_view resources) {
 
 int ScaleForXftDpi(std::string_view resources) {
   int dpi = XftDpi(resources);
-  return dpi >= 2 * kBaseDpi ? dpi / kBaseDpi : 1;
+  return dpi >= 2 * BASE_DPI ? dpi / BASE_DPI : 1;
 }
 
 void ApplyDesktopScale(SDL_Window* window) {

@@ -11,11 +11,19 @@ namespace {
 
 // Pads are read by their state once per frame; their motion events would only
 // wake the event loop, many times a frame for a pad that reports its sensors.
-constexpr Uint32 kUnreadEvents[] = {
-    SDL_JOYAXISMOTION,          SDL_JOYBALLMOTION,          SDL_JOYHATMOTION,
-    SDL_JOYBUTTONDOWN,          SDL_JOYBUTTONUP,            SDL_JOYBATTERYUPDATED,
-    SDL_CONTROLLERAXISMOTION,   SDL_CONTROLLERBUTTONDOWN,   SDL_CONTROLLERBUTTONUP,
-    SDL_CONTROLLERTOUCHPADDOWN, SDL_CONTROLLERTOUCHPADMOTION, SDL_CONTROLLERTOUCHPADUP,
+constexpr Uint32 UNREAD_EVENTS[] = {
+    SDL_JOYAXISMOTION,
+    SDL_JOYBALLMOTION,
+    SDL_JOYHATMOTION,
+    SDL_JOYBUTTONDOWN,
+    SDL_JOYBUTTONUP,
+    SDL_JOYBATTERYUPDATED,
+    SDL_CONTROLLERAXISMOTION,
+    SDL_CONTROLLERBUTTONDOWN,
+    SDL_CONTROLLERBUTTONUP,
+    SDL_CONTROLLERTOUCHPADDOWN,
+    SDL_CONTROLLERTOUCHPADMOTION,
+    SDL_CONTROLLERTOUCHPADUP,
     SDL_CONTROLLERSENSORUPDATE,
 };
 
@@ -26,7 +34,7 @@ SDL_JoystickID InstanceOf(SDL_GameController* pad) {
 }  // namespace
 
 Gamepads::Gamepads() : started_(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {
-  for (Uint32 type : kUnreadEvents) SDL_EventState(type, SDL_IGNORE);
+  for (Uint32 type : UNREAD_EVENTS) SDL_EventState(type, SDL_IGNORE);
 }
 
 Gamepads::~Gamepads() {

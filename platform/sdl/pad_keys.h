@@ -10,7 +10,7 @@ namespace brenmoor {
 
 // A stick axis presses its direction only past half its range: a worn stick
 // resting off centre, or a light touch, steers nothing.
-inline constexpr int kStickPressedBeyond = 16384;
+inline constexpr int STICK_PRESSED_BEYOND = 16384;
 
 // Sets the down bit of every key the pad holds and clears none, so the
 // keyboard's keys stay down beside the pad's.

@@ -130,7 +130,7 @@ SdlPlatform::SdlPlatform() : impl_(std::make_unique<Impl>()) {
 }
 
 SdlPlatform::~SdlPlatform() {
-  impl_->gamepads.reset();  // before SDL_Quit, which frees the pads it knows
+  impl_->gamepads.reset();      // before SDL_Quit, which frees the pads it knows
   if (WindowWasLost()) return;  // the process ends next and frees it all
   SDL_DestroyWindow(impl_->window);
   SDL_Quit();

@@ -11,7 +11,8 @@ const Color* ImageRow(const Canvas& image, int y) { return image.data() + y * Ca
 
 // Where image row y starts on the surface: its first copy, at the left edge.
 std::uint8_t* SurfaceRow(SDL_Surface& surface, Placement place, int y) {
-  return static_cast<std::uint8_t*>(surface.pixels) + (place.top + y * place.factor) * surface.pitch +
+  return static_cast<std::uint8_t*>(surface.pixels) +
+         (place.top + y * place.factor) * surface.pitch +
          place.left * surface.format->BytesPerPixel;
 }
 
@@ -47,13 +48,22 @@ void EnlargeRow(SDL_Surface& surface, Placement place, int y) {
   std::uint8_t* row = SurfaceRow(surface, place, y);
   int bytes = surface.format->BytesPerPixel;
   switch (bytes) {
-    case 4: WidenRow<4>(row, place.factor); break;
-    case 3: WidenRow<3>(row, place.factor); break;
-    case 2: WidenRow<2>(row, place.factor); break;
-    default: WidenRow<1>(row, place.factor); break;
+    case 4:
+      WidenRow<4>(row, place.factor);
+      break;
+    case 3:
+      WidenRow<3>(row, place.factor);
+      break;
+    case 2:
+      WidenRow<2>(row, place.factor);
+      break;
+    default:
+      WidenRow<1>(row, place.factor);
+      break;
   }
   for (int copy = 1; copy < place.factor; ++copy) {
-    std::memcpy(row + copy * surface.pitch, row, std::size_t(Canvas::kWidth * place.factor * bytes));
+    std::memcpy(row + copy * surface.pitch, row,
+                std::size_t(Canvas::kWidth * place.factor * bytes));
   }
 }
 

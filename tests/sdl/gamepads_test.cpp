@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kUp = 38, kDown = 40, kLeft = 37, kRight = 39, kControl = 17, kP = 80;
 
+// The keys down, in code order.
 std::vector<int> KeysDown(const KeyState& keys) {
   std::vector<int> down;
   for (int key = 0; key < 256; ++key) {
@@ -129,18 +130,15 @@ TEST_P(PadStick, SteersPastHalfItsRangeOneWayAtATime) {
 
 INSTANTIATE_TEST_SUITE_P(
     Positions, PadStick,
-    testing::Values(StickCase{"FullLeft", -32768, 0, {kLeft}},
-                    StickCase{"FullRight", 32767, 0, {kRight}},
-                    StickCase{"FullUp", 0, -32768, {kUp}},
-                    StickCase{"FullDown", 0, 32767, {kDown}},
-                    StickCase{"JustPastHalfRight", 16385, 0, {kRight}},
-                    StickCase{"JustPastHalfUp", 0, -16385, {kUp}},
-                    StickCase{"HalfRightIsDead", 16384, 0, {}},
-                    StickCase{"HalfDownIsDead", 0, 16384, {}},
-                    StickCase{"SmallDriftIsDead", -3000, 2500, {}},
-                    StickCase{"DiagonalLeaningRight", 30000, -20000, {kRight}},
-                    StickCase{"DiagonalLeaningDown", -20000, 30000, {kDown}},
-                    StickCase{"DiagonalOnlyOneAxisPast", -12000, -17000, {kUp}}),
+    testing::Values(
+        StickCase{"FullLeft", -32768, 0, {kLeft}}, StickCase{"FullRight", 32767, 0, {kRight}},
+        StickCase{"FullUp", 0, -32768, {kUp}}, StickCase{"FullDown", 0, 32767, {kDown}},
+        StickCase{"JustPastHalfRight", 16385, 0, {kRight}},
+        StickCase{"JustPastHalfUp", 0, -16385, {kUp}}, StickCase{"HalfRightIsDead", 16384, 0, {}},
+        StickCase{"HalfDownIsDead", 0, 16384, {}}, StickCase{"SmallDriftIsDead", -3000, 2500, {}},
+        StickCase{"DiagonalLeaningRight", 30000, -20000, {kRight}},
+        StickCase{"DiagonalLeaningDown", -20000, 30000, {kDown}},
+        StickCase{"DiagonalOnlyOneAxisPast", -12000, -17000, {kUp}}),
     [](const testing::TestParamInfo<StickCase>& info) { return info.param.name; });
 
 TEST_F(Pad, ItsKeysJoinTheKeyboardsWithoutClearingAny) {
@@ -149,7 +147,7 @@ TEST_F(Pad, ItsKeysJoinTheKeyboardsWithoutClearingAny) {
   keyboard['W'] = 0x80;
   Press(SDL_CONTROLLER_BUTTON_A);
   Tilt(0, 32767);
-  EXPECT_EQ(Snapshot(keyboard), (Keys{kControl, kDown, kRight, 'W'}));
+  EXPECT_EQ(Snapshot(keyboard), (Keys{kControl, kRight, kDown, 'W'}));
 }
 
 TEST_F(Pad, ButtonsAndStickTogether) {
