@@ -31,18 +31,18 @@ void BM_ReadOnePad(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadOnePad);
 
-Canvas Filled(Color colour) {
-  Canvas canvas;
+void Fill(Canvas& canvas, Color colour) {
   canvas.pen.color = colour;
   canvas.brush.color = colour;
   canvas.Rectangle(0, 0, Canvas::kWidth, Canvas::kHeight);
-  return canvas;
 }
 
 // Alternating two images changes every row on every copy.
 void BM_PresentEnlarged(benchmark::State& state) {
   SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, 1280, 1200, 32, SDL_PIXELFORMAT_RGB888);
-  static const Canvas navy = Filled(clNavy), black = Filled(clBlack);
+  Canvas navy, black;
+  Fill(navy, clNavy);
+  Fill(black, clBlack);
   bool alternate = state.range(0) != 0;
   Placement place{2, 79, 39};
   int frame = 0;

@@ -31,9 +31,16 @@ SDL_JoystickID InstanceOf(SDL_GameController* pad) {
   return SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
 }
 
+// SDL would otherwise look at the pads, and for new ones, on every pass of the
+// event loop; once per due frame is enough, and costs far less.
+bool StartGameControllers() {
+  SDL_SetHint(SDL_HINT_AUTO_UPDATE_JOYSTICKS, "0");
+  return SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+}
+
 }  // namespace
 
-Gamepads::Gamepads() : started_(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {
+Gamepads::Gamepads() : started_(StartGameControllers()) {
   for (Uint32 type : UNREAD_EVENTS) SDL_EventState(type, SDL_IGNORE);
 }
 
@@ -58,7 +65,7 @@ void Gamepads::Handle(const SDL_Event& event) {
 }
 
 void Gamepads::AddHeldKeys(KeyState& keys) {
-  if (pads_.empty()) return;
+  // Also finds the pads plugged in or pulled out since, for the event loop.
   SDL_GameControllerUpdate();
   for (SDL_GameController* pad : pads_) AddPadKeys(pad, keys);
 }

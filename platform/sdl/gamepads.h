@@ -26,7 +26,8 @@ class Gamepads {
   void Handle(const SDL_Event& event);
 
   // Reads every open pad now, whatever the event loop did since, and adds
-  // the keys it holds to the snapshot.
+  // the keys it holds to the snapshot. Called once per due frame, it is also
+  // when SDL looks for pads plugged in or pulled out, and queues their events.
   void AddHeldKeys(KeyState& keys);
 
  private:
