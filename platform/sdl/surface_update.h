@@ -6,15 +6,10 @@
 #include <SDL_surface.h>
 
 #include "platform/canvas.h"
+#include "platform/row_band.h"
 #include "platform/sdl/image_placement.h"
 
 namespace brenmoor {
-
-// Rows [top, bottom) of the image; empty when top == bottom.
-struct RowBand {
-  int top = 0;
-  int bottom = 0;
-};
 
 // Copies the image, enlarged and placed as told, into a surface it fits in
 // and returns the image rows that changed. A surface in another pixel layout
