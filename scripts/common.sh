@@ -6,7 +6,7 @@ BRENMOOR_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BRENMOOR_PACKAGES=(
   g++ cmake ninja-build pkg-config libsdl2-dev libx11-dev libstb-dev fonts-liberation2
   libgtest-dev libbenchmark-dev xvfb xdotool imagemagick openbox wmctrl x11-utils python3
-  desktop-file-utils dpkg-dev
+  desktop-file-utils dpkg-dev lintian appstream man-db python3-debian x11-xserver-utils
   emscripten nodejs chromium fonttools
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest wine wine64 icoutils unzip
 )

@@ -7,14 +7,13 @@ namespace {
 
 constexpr int kRowBytes = Canvas::kWidth * int(sizeof(Color));
 
-const void* ImageRow(const Canvas& image, int y) { return image.data() + y * Canvas::kWidth; }
+const Color* ImageRow(const Canvas& image, int y) { return image.data() + y * Canvas::kWidth; }
 
-void* SurfaceRow(SDL_Surface& surface, int y) {
-  return static_cast<std::uint8_t*>(surface.pixels) + y * surface.pitch;
-}
-
-bool SameRow(const Canvas& image, SDL_Surface& surface, int y) {
-  return std::memcmp(ImageRow(image, y), SurfaceRow(surface, y), kRowBytes) == 0;
+// Where image row y starts on the surface: its first copy, at the left edge.
+std::uint8_t* SurfaceRow(SDL_Surface& surface, Placement place, int y) {
+  return static_cast<std::uint8_t*>(surface.pixels) +
+         (place.top + y * place.factor) * surface.pitch +
+         place.left * surface.format->BytesPerPixel;
 }
 
 // Colours are 0x00RRGGBB, byte for byte what this layout holds.
@@ -22,20 +21,81 @@ bool SameLayout(const SDL_Surface& surface) {
   return surface.format->format == SDL_PIXELFORMAT_RGB888;
 }
 
-}  // namespace
-
-RowBand CopyChangedRows(const Canvas& image, SDL_Surface& surface) {
-  RowBand band{0, Canvas::kHeight};
-  if (SameLayout(surface)) {
-    while (band.top < band.bottom && SameRow(image, surface, band.top)) ++band.top;
-    while (band.bottom > band.top && SameRow(image, surface, band.bottom - 1)) --band.bottom;
+// Compares one copy of each pixel: the copies are always written together.
+bool SameRow(const Canvas& image, SDL_Surface& surface, Placement place, int y) {
+  const Color* source = ImageRow(image, y);
+  const auto* shown = reinterpret_cast<const Color*>(SurfaceRow(surface, place, y));
+  if (place.factor == 1) return std::memcmp(source, shown, kRowBytes) == 0;
+  for (int x = 0; x < Canvas::kWidth; ++x) {
+    if (shown[x * place.factor] != source[x]) return false;
   }
-  if (band.top < band.bottom) {
+  return true;
+}
+
+// Widens a row of converted pixels in place, from the right so that no pixel
+// is overwritten before it is copied.
+template <int kBytes>
+void WidenRow(std::uint8_t* row, int factor) {
+  for (int x = Canvas::kWidth - 1; x >= 0; --x) {
+    for (int copy = factor - 1; copy >= 0; --copy) {
+      std::memmove(row + (x * factor + copy) * kBytes, row + x * kBytes, kBytes);
+    }
+  }
+}
+
+// Enlarges one converted row: wider, then repeated on the rows below it.
+void EnlargeRow(SDL_Surface& surface, Placement place, int y) {
+  std::uint8_t* row = SurfaceRow(surface, place, y);
+  int bytes = surface.format->BytesPerPixel;
+  switch (bytes) {
+    case 4:
+      WidenRow<4>(row, place.factor);
+      break;
+    case 3:
+      WidenRow<3>(row, place.factor);
+      break;
+    case 2:
+      WidenRow<2>(row, place.factor);
+      break;
+    default:
+      WidenRow<1>(row, place.factor);
+      break;
+  }
+  for (int copy = 1; copy < place.factor; ++copy) {
+    std::memcpy(row + copy * surface.pitch, row,
+                std::size_t(Canvas::kWidth * place.factor * bytes));
+  }
+}
+
+void CopyRows(const Canvas& image, SDL_Surface& surface, Placement place, RowBand band) {
+  if (place.factor == 1) {
     SDL_ConvertPixels(Canvas::kWidth, band.bottom - band.top, SDL_PIXELFORMAT_RGB888,
                       ImageRow(image, band.top), kRowBytes, surface.format->format,
-                      SurfaceRow(surface, band.top), surface.pitch);
+                      SurfaceRow(surface, place, band.top), surface.pitch);
+    return;
   }
+  for (int y = band.top; y < band.bottom; ++y) {
+    SDL_ConvertPixels(Canvas::kWidth, 1, SDL_PIXELFORMAT_RGB888, ImageRow(image, y), kRowBytes,
+                      surface.format->format, SurfaceRow(surface, place, y), surface.pitch);
+    EnlargeRow(surface, place, y);
+  }
+}
+
+}  // namespace
+
+RowBand CopyChangedRows(const Canvas& image, SDL_Surface& surface, Placement place) {
+  RowBand band{0, Canvas::kHeight};
+  if (SameLayout(surface)) {
+    while (band.top < band.bottom && SameRow(image, surface, place, band.top)) ++band.top;
+    while (band.bottom > band.top && SameRow(image, surface, place, band.bottom - 1)) --band.bottom;
+  }
+  if (band.top < band.bottom) CopyRows(image, surface, place, band);
   return band;
+}
+
+SDL_Rect SurfaceRect(RowBand band, Placement place) {
+  return {place.left, place.top + band.top * place.factor, Canvas::kWidth * place.factor,
+          (band.bottom - band.top) * place.factor};
 }
 
 }  // namespace brenmoor

@@ -2,15 +2,21 @@
 // so that a frame which changed nothing sends nothing to the display.
 #pragma once
 
+#include <SDL_rect.h>
 #include <SDL_surface.h>
 
 #include "platform/canvas.h"
 #include "platform/row_band.h"
+#include "platform/sdl/image_placement.h"
 
 namespace brenmoor {
 
-// Copies the image into a surface of its size and returns the rows that
-// changed. A surface in another pixel layout gets every row.
-RowBand CopyChangedRows(const Canvas& image, SDL_Surface& surface);
+// Copies the image, enlarged and placed as told, into a surface it fits in
+// and returns the image rows that changed. A surface in another pixel layout
+// gets every row.
+RowBand CopyChangedRows(const Canvas& image, SDL_Surface& surface, Placement place = {});
+
+// The surface's rectangle that holds these image rows.
+SDL_Rect SurfaceRect(RowBand band, Placement place);
 
 }  // namespace brenmoor

@@ -152,7 +152,8 @@ class XSession:
         os.makedirs(self.failure_dir, exist_ok=True)
         for number, label, shot in self.shots:
             path = os.path.join(self.failure_dir, f"{number:03d}-{label}.png")
-            subprocess.run(["convert", "-size", f"{SIZE}x{SIZE}", "-depth", "8", "rgb:-", path],
+            subprocess.run(["convert", "-size", f"{shot.width}x{shot.height}", "-depth", "8",
+                            "rgb:-", path],
                            input=shot.rgb, check=False)
         with open(os.path.join(self.failure_dir, "error.txt"), "w") as report:
             report.write(f"{error}\n")
@@ -175,11 +176,17 @@ class Game:
         ids = self.session.window_ids(WINDOW_TITLE)
         return ids[0] if ids else None
 
+    def _info(self, *fields):
+        info = self.session.run(["xwininfo", "-id", str(self.window)]).stdout.decode()
+        return tuple(int(info.split(f"{field}:")[1].split()[0]) for field in fields)
+
     def origin(self):
         """The absolute position of the window's top left corner."""
-        info = self.session.run(["xwininfo", "-id", str(self.window)]).stdout.decode()
-        return tuple(int(info.split(f"Absolute upper-left {axis}:")[1].split()[0])
-                     for axis in "XY")
+        return self._info("Absolute upper-left X", "Absolute upper-left Y")
+
+    def geometry(self):
+        """The window's position and size: x, y, width, height."""
+        return self._info("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height")
 
     def focus(self):
         if self.session.wine_prefix:
@@ -187,11 +194,25 @@ class Game:
         else:
             self.session.activate(self.window)
 
-    def screenshot(self, label):
+    def screenshot(self, label, size=(SIZE, SIZE)):
         grab = self.session.run(["import", "-window", str(self.window), "-depth", "8", "rgb:-"])
-        shot = Screenshot(grab.stdout)
+        shot = Screenshot(grab.stdout, *size)
         self.session.record(label, shot)
         return shot
+
+    def wait_for_window(self, check, what, timeout=TIMEOUT):
+        """Waits until a shot of the window, whatever its size, passes check."""
+        label = what.replace(" ", "-")
+
+        def shot_if():
+            width, height = self.geometry()[2:]
+            try:
+                shot = self.screenshot(label, (width, height))
+            except ValueError:  # resized between the two looks
+                return None
+            return shot if check(shot) else None
+
+        return wait_for(shot_if, what, timeout)
 
     def wait_for_screen(self, check, what, timeout=TIMEOUT):
         label = what.replace(" ", "-")
@@ -238,20 +259,24 @@ class Game:
             raise CheckFailed(f"the game did not end within {timeout:.0f} s") from None
 
 
-def run_game_check(description, name, play):
-    """The command line of an end-to-end check: starts the desktop and the game,
-    waits for the title screen and hands both to play(session, game, title).
-    Returns the exit code: 0 when play raised no CheckFailed."""
+def run_game_check(description, name, play, screen="1024x768", prepare=None, title=is_title):
+    """The command line of an end-to-end check: starts the desktop (on a screen
+    of this size, set up by prepare(session) if given) and the game, waits for
+    a shot of the window that passes title and hands the desktop, the game and
+    that shot to play(session, game, title). Returns the exit code: 0 when
+    play raised no CheckFailed."""
     parser = argparse.ArgumentParser(description=description)
     parser.add_argument("--game", required=True, help="the brenmoor-snake binary")
     parser.add_argument("--failure-dir", required=True, help="where a failing run's shots go")
     parser.add_argument("--wine-prefix", help="run the game, a Windows .exe, under Wine here")
     args = parser.parse_args()
     try:
-        with XSession(args.failure_dir, args.wine_prefix) as session:
+        with XSession(args.failure_dir, args.wine_prefix, screen) as session:
+            if prepare is not None:
+                prepare(session)
             game = session.launch_game(args.game)
             game.focus()
-            play(session, game, game.wait_for_screen(is_title, "the title screen"))
+            play(session, game, game.wait_for_window(title, "the title screen"))
     except CheckFailed:
         return 1
     print(f"{name}: passed")
