@@ -1,7 +1,8 @@
 # The font every build embeds: Liberation Sans cut down at build time to the
 # glyphs of Windows-1252 and renamed (tools/font/subset_font.py).
 # Sets FONT_SOURCE (the generated C++ source), DEBIAN_PYTHON and
-# LIBERATION_COPYRIGHT (the Debian package's copyright file, with the licence).
+# LIBERATION_COPYRIGHT (the Debian package's copyright file, with the licence),
+# and defines add_font_licence(FILE) for the packages that carry the font.
 
 # Host files, also when the compiler targets another system.
 find_file(LIBERATION_SANS LiberationSans-Regular.ttf
@@ -28,3 +29,14 @@ add_custom_command(
   DEPENDS ${FONT_SUBSET} ${CMAKE_SOURCE_DIR}/cmake/EmbedFile.cmake
   COMMENT "Embedding Brenmoor Sans")
 
+
+# add_font_licence(FILE): a build rule writing the font's licence to FILE, for
+# the packages that ship the font inside the game.
+function(add_font_licence file)
+  add_custom_command(
+    OUTPUT ${file}
+    COMMAND ${DEBIAN_PYTHON} ${CMAKE_SOURCE_DIR}/tools/font/font_licence.py
+            ${LIBERATION_COPYRIGHT} ${file}
+    DEPENDS ${LIBERATION_COPYRIGHT} ${CMAKE_SOURCE_DIR}/tools/font/font_licence.py
+    COMMENT "Taking the font's licence from its Debian package")
+endfunction()

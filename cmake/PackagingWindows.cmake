@@ -3,12 +3,7 @@
 # The texts are named .txt, so that Windows opens them with a double click.
 set(package ${CMAKE_BINARY_DIR}/package)
 set(font_licence ${package}/LICENSE-font.txt)
-add_custom_command(
-  OUTPUT ${font_licence}
-  COMMAND ${DEBIAN_PYTHON} ${CMAKE_SOURCE_DIR}/tools/font/font_licence.py
-          ${LIBERATION_COPYRIGHT} ${font_licence}
-  DEPENDS ${LIBERATION_COPYRIGHT} ${CMAKE_SOURCE_DIR}/tools/font/font_licence.py
-  COMMENT "Taking the font's licence from its Debian package")
+add_font_licence(${font_licence})
 add_custom_target(brenmoor-font-licence ALL DEPENDS ${font_licence})
 configure_file(${CMAKE_SOURCE_DIR}/platform/win32/README.txt.in ${package}/README.txt @ONLY)
 
