@@ -6,7 +6,7 @@ BRENMOOR_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BRENMOOR_PACKAGES=(
   g++ cmake ninja-build pkg-config libsdl2-dev libx11-dev libstb-dev fonts-liberation2
   libgtest-dev libbenchmark-dev xvfb xdotool imagemagick openbox wmctrl x11-utils python3
-  desktop-file-utils dpkg-dev
+  desktop-file-utils dpkg-dev clang-14 libclang-rt-14-dev
 )
 
 missing_packages() {
@@ -41,4 +41,9 @@ build_tree() {
     cmake -S "$BRENMOOR_ROOT" -B "$dir" -G Ninja "$@"
   fi
   ninja -C "$dir"
+}
+
+# The libFuzzer targets need clang; their tree holds nothing else.
+build_fuzz_tree() {
+  build_tree build-fuzz -DBRENMOOR_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++-14
 }

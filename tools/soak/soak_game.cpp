@@ -1,0 +1,59 @@
+#include "tools/soak/soak_game.h"
+
+#include <algorithm>
+
+#include "game/phases.h"
+#include "tools/checks/snake_chain.h"
+
+namespace brenmoor::soak {
+
+namespace {
+
+// The player's choices are its own: the replay needs only the keys it pressed.
+constexpr std::uint64_t kPlayerSeedMix = 0x9E3779B97F4A7C15ULL;
+
+int BusyPairs(const Game& game) {
+  return int(std::count(game.portal_busy.begin(), game.portal_busy.end(), true));
+}
+
+}  // namespace
+
+SoakGame::SoakGame(const replay::ReplayOptions& start)
+    : start_(start), game_(start), player_(start.seed ^ kPlayerSeedMix) {}
+
+std::string SoakGame::Play(long long frames, SoakCounts& counts) {
+  for (long long frame = 0; frame < frames; ++frame) {
+    KeyState keys = player_.Keys(game_.game());
+    keys_.Add(keys);
+    Phase ran = game_.game().phase;
+    int busy_before = BusyPairs(game_.game());
+    if (!game_.Step(keys)) return " Escape ended the game;";
+    Count(ran, busy_before, counts);
+    std::string faults = watch_.AfterFrame(ran, game_.game());
+    if (!faults.empty()) return faults;
+  }
+  return "";
+}
+
+void SoakGame::Count(Phase ran, int busy_before, SoakCounts& counts) const {
+  const Game& game = game_.game();
+  ++counts.frames;
+  ++counts.frames_by_phase[PhaseName(ran)];
+  counts.builds += ran == SetupLevel ? 1 : 0;
+  counts.portal_jumps += BusyPairs(game) > busy_before ? 1 : 0;
+  if (ran == DyingPhase && game.phase == EnterTitle) ++counts.games_over;
+  if (ran != PlayPhase || (game.phase != DyingPhase && game.phase != LevelCompletePhase)) return;
+  ++(game.phase == DyingPhase ? counts.deaths : counts.clears);
+  counts.longest_snake = std::max(counts.longest_snake, checks::ChainLength(game).value_or(0));
+}
+
+std::string SoakGame::ReplayArguments(const std::string& keys_path) const {
+  std::string frame = std::to_string(frames());
+  std::string args = "--seed " + std::to_string(start_.seed);
+  if (start_.level) args += " --level " + std::to_string(*start_.level);
+  if (start_.timed) args += " --timed";
+  if (start_.no_walls) args += " --no-walls";
+  return args + " --keys " + keys_path + " --frames " + frame + " --state-at " + frame;
+}
+
+}  // namespace brenmoor::soak
