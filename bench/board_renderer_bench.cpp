@@ -2,7 +2,7 @@
 // the title screen.
 #include <benchmark/benchmark.h>
 
-#include "game/phases.h"
+#include "phases/phases.h"
 #include "platform/canvas.h"
 #include "platform/random_source.h"
 #include "screens/board_renderer.h"

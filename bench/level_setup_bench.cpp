@@ -2,7 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "game/game.h"
-#include "game/phases.h"
+#include "phases/phases.h"
 #include "platform/canvas.h"
 #include "platform/random_source.h"
 

@@ -2,7 +2,7 @@
 // a waiting frame.
 #include <benchmark/benchmark.h>
 
-#include "game/phases.h"
+#include "phases/phases.h"
 #include "platform/canvas.h"
 #include "platform/random_source.h"
 

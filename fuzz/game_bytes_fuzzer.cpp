@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "game/phases.h"
+#include "phases/phases.h"
 #include "tools/checks/game_watch.h"
 #include "tools/replay/replay_game.h"
 

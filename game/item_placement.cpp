@@ -8,9 +8,6 @@ namespace brenmoor {
 
 namespace {
 
-constexpr std::int32_t PLAY_FIRST = 1;
-constexpr std::int32_t PLAY_LAST = 31;
-
 bool CursorCellFree(const Game& game, std::int32_t dy, std::int32_t dx) {
   return IsFree(game.board[game.cursor_row + dy][game.cursor_col + dx]);
 }
@@ -56,7 +53,7 @@ void PlaceItems(Game& game, std::int32_t first, std::int32_t last, PlacementTest
 }
 
 bool TryPlacePortal(Game& game) {
-  if (InStartArea(game, 4, 1)) return false;
+  if (InStartArea(game, START_CLEARANCE)) return false;
   if (!CursorCellFree(game, 0, 0)) return false;
   for (int h = 0; h < 4; ++h) {
     if (!CursorCellFree(game, dir_dy[h], dir_dx[h])) return false;
@@ -70,7 +67,7 @@ bool TryPlacePortal(Game& game) {
 }
 
 bool TryPlaceFood(Game& game) {
-  if (InStartArea(game, 4, 0)) return false;
+  if (InStartArea(game, START_COLUMN)) return false;
   if (!CursorCellFree(game, 0, 0)) return false;
   game.board[game.cursor_row][game.cursor_col] = NextFoodKind(game);
   ++game.food_left;

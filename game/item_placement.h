@@ -5,28 +5,24 @@
 #include <cstdint>
 
 #include "game/game.h"
+#include "game/play_area.h"
 
 namespace brenmoor {
-
-// The snake starts on this column, head up.
-inline constexpr std::int32_t START_HEAD_ROW = 14;
-inline constexpr std::int32_t START_TAIL_ROW = 17;
-inline constexpr std::int32_t START_COL = 16;
 
 // Random cells tried per item before the cell-by-cell scan.
 inline constexpr int PLACEMENT_TRIES = 16;
 // Every cell of the play area at least once, starting after the last random try.
-inline constexpr int PLACEMENT_SCAN = 31 * 31 + 1;
+inline constexpr int PLACEMENT_SCAN = PLAY_SIZE * PLAY_SIZE + 1;
 
 // Accepts the cell at the cursor and puts its item there, or changes nothing.
 using PlacementTest = bool (*)(Game& game);
 
-// Whether the cursor lies within row_reach rows and col_reach columns of the
-// snake's start cell (14, 16).
-inline bool InStartArea(const Game& game, std::int32_t row_reach, std::int32_t col_reach) {
-  return START_COL - col_reach <= game.cursor_col && game.cursor_col <= START_COL + col_reach &&
-         START_HEAD_ROW - row_reach <= game.cursor_row &&
-         game.cursor_row <= START_HEAD_ROW + row_reach;
+// Whether the cursor lies in the zone around the snake's start cell.
+inline bool InStartArea(const Game& game, StartZone zone) {
+  return START_COL - zone.col_reach <= game.cursor_col &&
+         game.cursor_col <= START_COL + zone.col_reach &&
+         START_HEAD_ROW - zone.row_reach <= game.cursor_row &&
+         game.cursor_row <= START_HEAD_ROW + zone.row_reach;
 }
 
 // Places one item for each place_id from first to last; an item that finds no

@@ -1,4 +1,4 @@
-// SetupLevel: builds the next level (ring, portals, walls, food, the snake at
+// Builds the next level (ring, portals, walls, food, the snake at
 // its start) and resets the per-level counters.
 #include "game/level_setup.h"
 
@@ -6,7 +6,7 @@
 
 #include "game/board.h"
 #include "game/item_placement.h"
-#include "game/phases.h"
+#include "game/play_area.h"
 #include "game/wall_generator.h"
 
 namespace brenmoor {
@@ -64,7 +64,7 @@ void ClearBoard(Game& game) {
 }
 
 void PlacePortals(Game& game) {
-  for (std::int32_t row = 1; row <= 31; ++row) {
+  for (std::int32_t row = PLAY_FIRST; row <= PLAY_LAST; ++row) {
     std::fill(game.portal_at[row].begin() + 1, game.portal_at[row].end() - 1, 0);
   }
   std::int32_t pairs = std::min(game.level / 11, 9);
@@ -72,7 +72,7 @@ void PlacePortals(Game& game) {
   PlaceItems(game, 2, game.portal_top_id, TryPlacePortal);
 }
 
-void SetupLevel(Game& game) {
+void BuildNextLevel(Game& game) {
   ClearBoard(game);
   game.retry_level = game.level;
   game.level += 1;
@@ -82,7 +82,6 @@ void SetupLevel(Game& game) {
   ClearPortalMarks(game);
   LayStartSnake(game);
   ResetLevelCounters(game);
-  game.phase = LevelIntroPhase;
 }
 
 }  // namespace brenmoor

@@ -1,10 +1,14 @@
-// The steps of building a level that are worth calling on their own: a fresh
-// ringed board, and the portal pairs of game.level on it.
+// Building a level: the whole of it, and the steps worth calling on their own
+// (a fresh ringed board, and the portal pairs of game.level on it).
 #pragma once
 
 #include "game/game.h"
 
 namespace brenmoor {
+
+// Level game.level + 1: ring, portals, walls, food, the snake at its start,
+// and the per-level counters reset.
+void BuildNextLevel(Game& game);
 
 // Play area empty, ring wall.
 void ClearBoard(Game& game);

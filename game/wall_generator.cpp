@@ -7,6 +7,7 @@
 #include "game/board.h"
 #include "game/even_chance.h"
 #include "game/item_placement.h"
+#include "game/play_area.h"
 #include "platform/random_source.h"
 
 namespace brenmoor {
@@ -15,13 +16,9 @@ namespace {
 
 constexpr int SEED_TRIES = 31;
 constexpr int GROW_TRIES = 16;
-// Every block position in rows and columns 2..30 at least once.
-constexpr int BLOCK_SCAN = 29 * 29 + 1;
+// Every block position at least once.
+constexpr int BLOCK_SCAN = BLOCK_SPAN * BLOCK_SPAN + 1;
 constexpr std::uint8_t ALL_HEADINGS = 0xF;
-
-constexpr bool InPlayArea(std::int32_t row, std::int32_t col) {
-  return row >= 1 && row <= 31 && col >= 1 && col <= 31;
-}
 
 bool RectFree(const Game& game, std::int32_t top, std::int32_t left, std::int32_t bottom,
               std::int32_t right) {
@@ -37,7 +34,7 @@ bool RectFree(const Game& game, std::int32_t top, std::int32_t left, std::int32_
 bool TryBorderSeed(Game& game) {
   bool top_or_bottom = EvenChance(game.random);
   bool near_side = EvenChance(game.random);
-  std::int32_t edge = near_side ? 1 : 31;
+  std::int32_t edge = near_side ? PLAY_FIRST : PLAY_LAST;
   std::int32_t depth_first = near_side ? 1 : 30;
   std::int32_t along = game.random.Random(25) + 4;
   if (top_or_bottom) {
@@ -104,17 +101,17 @@ void SpendFailedStep(Game& game, const WallContext& walls) {
   for (std::int32_t attempt = 1; attempt < walls.wall_count; ++attempt) game.random.Random(4);
 }
 
-// Random cells in rows and columns 2..30, then a wrapping scan from the last one.
+// Random block cells, then a wrapping scan from the last one.
 void PlaceBlockSeed(Game& game, WallContext& walls) {
   for (int attempt = 0; attempt < SEED_TRIES; ++attempt) {
-    game.cursor_row = game.random.Random(29) + 2;
-    game.cursor_col = game.random.Random(29) + 2;
+    game.cursor_row = game.random.Random(BLOCK_SPAN) + BLOCK_FIRST;
+    game.cursor_col = game.random.Random(BLOCK_SPAN) + BLOCK_FIRST;
     if (TryPlaceBlock(game, walls)) return;
   }
   for (int step = 0; step < BLOCK_SCAN; ++step) {
-    if (++game.cursor_col == 31) {
-      game.cursor_col = 2;
-      if (++game.cursor_row == 31) game.cursor_row = 2;
+    if (++game.cursor_col > BLOCK_LAST) {
+      game.cursor_col = BLOCK_FIRST;
+      if (++game.cursor_row > BLOCK_LAST) game.cursor_row = BLOCK_FIRST;
     }
     if (TryPlaceBlock(game, walls)) return;
   }
@@ -177,7 +174,7 @@ bool TryGrowWall(Game& game, WallContext& walls, std::int32_t shape_len) {
     if (closed & (1u << ahead)) continue;
     game.cursor_row = row + dir_dy[ahead];
     game.cursor_col = col + dir_dx[ahead];
-    if (!InStartArea(game, 4, 1) && ShapeFree(game, row, col, ahead, shape_len)) {
+    if (!InStartArea(game, START_CLEARANCE) && ShapeFree(game, row, col, ahead, shape_len)) {
       AddWall(game, walls);
       return true;
     }
@@ -187,7 +184,7 @@ bool TryGrowWall(Game& game, WallContext& walls, std::int32_t shape_len) {
 }
 
 bool TryPlaceBlock(Game& game, WallContext& walls) {
-  if (InStartArea(game, 4, 1)) return false;
+  if (InStartArea(game, START_CLEARANCE)) return false;
   std::int32_t row = game.cursor_row;
   std::int32_t col = game.cursor_col;
   if (!RectFree(game, row - 1, col - 1, row + 1, col + 1)) return false;

@@ -1,5 +1,5 @@
 // Paints the play screen: background, portal tiles, cells, the head with its
-// face, and the level and lives banners.
+// face, and the level, lives and pause banners.
 #include "screens/board_renderer.h"
 
 #include <algorithm>
@@ -159,6 +159,8 @@ void DrawCenteredText(Canvas& canvas, int x, int y, std::string_view cp1252_text
   TextSize size = canvas.TextExtent(cp1252_text);
   canvas.TextOut(x - size.cx / 2, y - size.cy / 2, cp1252_text);
 }
+
+void DrawPauseBanner(Canvas& canvas) { DrawBanner(canvas, clFuchsia, clYellow, " PAUSADO "); }
 
 void DrawBoard(const Game& game) {
   Canvas& canvas = game.canvas;

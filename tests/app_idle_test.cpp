@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "app/form_snake.h"
 #include "fake_platform.h"
 #include "game/key_lockout.h"
+#include "shell/form_snake.h"
 
 namespace brenmoor {
 namespace {
@@ -21,6 +21,7 @@ class AppIdleTest : public ::testing::Test {
     form.FormCreate();
     form.game.phase = CountingPhase;
     frames_run = 0;
+    platform.presents = 0;  // FormCreate's own copy of the title field
   }
 
   // One idle call at tick `now`; returns whether a frame ran.
@@ -41,6 +42,15 @@ TEST_F(AppIdleTest, FormCreateInstallsTheIdleHandlerAndFormDestroyRemovesIt) {
   EXPECT_TRUE(platform.idle);
   form.FormDestroy();
   EXPECT_FALSE(platform.idle);
+}
+
+TEST(FormCreateTest, ShowsTheTitleFieldBeforeAnyFrameAndWithoutTheFocus) {
+  testing::FakePlatform platform;
+  platform.active = false;
+  TformSnake form{platform};
+  form.FormCreate();
+  EXPECT_EQ(platform.presents, 1);
+  EXPECT_EQ(platform.presented_center, clNavy);
 }
 
 TEST_F(AppIdleTest, FirstFrameRunsAtOnceWithFrameDueZero) {
@@ -100,7 +110,9 @@ INSTANTIATE_TEST_SUITE_P(Lateness, LateFrameTest,
                                            // One more and the schedule restarts from now:
                                            // no burst after a stall.
                                            LateCase{76, 1, 1101}, LateCase{5000, 1, 6025}),
-                         [](const auto& info) { return std::to_string(info.param.late_by) + "msLate"; });
+                         [](const auto& info) {
+                           return std::to_string(info.param.late_by) + "msLate";
+                         });
 
 TEST_F(AppIdleTest, InactiveWindowReadsNoTickRunsNoFrameAndIgnoresEscape) {
   form.game.frame_due = 1000;

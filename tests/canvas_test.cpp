@@ -86,49 +86,106 @@ std::vector<ShapeCase> ShapeCases() {
   const std::vector<Probe> rectangle = {
       {10, 20, P}, {14, 20, P}, {10, 25, P}, {14, 25, P}, {12, 20, P}, {10, 23, P}, {11, 21, B},
       {13, 24, B}, {15, 20, G}, {10, 26, G}, {15, 26, G}, {9, 22, G},  {12, 19, G}};
-  const std::vector<Probe> frame = {
-      {10, 10, B}, {19, 10, B}, {10, 15, B}, {19, 15, B}, {15, 10, B}, {10, 12, B},
-      {11, 11, G}, {15, 13, G}, {18, 14, G}, {20, 10, G}, {10, 16, G}, {9, 10, G}};
+  const std::vector<Probe> frame = {{10, 10, B}, {19, 10, B}, {10, 15, B}, {19, 15, B},
+                                    {15, 10, B}, {10, 12, B}, {11, 11, G}, {15, 13, G},
+                                    {18, 14, G}, {20, 10, G}, {10, 16, G}, {9, 10, G}};
   return {
       {"Rectangle", [](C c) { c.Rectangle(10, 20, 15, 26); }, rectangle},
       {"RectangleCornersSwapped", [](C c) { c.Rectangle(15, 26, 10, 20); }, rectangle},
-      {"RectangleOnePixelWide", [](C c) { c.Rectangle(10, 10, 11, 15); },
+      {"RectangleOnePixelWide",
+       [](C c) { c.Rectangle(10, 10, 11, 15); },
        {{10, 10, P}, {10, 14, P}, {10, 15, G}, {11, 12, G}, {9, 12, G}}},
-      {"RectangleTwoByTwo", [](C c) { c.Rectangle(10, 10, 12, 12); },
+      {"RectangleTwoByTwo",
+       [](C c) { c.Rectangle(10, 10, 12, 12); },
        {{10, 10, P}, {11, 10, P}, {10, 11, P}, {11, 11, P}, {12, 12, G}}},
-      {"RectangleWithoutWidth", [](C c) { c.Rectangle(10, 10, 10, 20); },
+      {"RectangleWithoutWidth",
+       [](C c) { c.Rectangle(10, 10, 10, 20); },
        {{10, 10, G}, {10, 15, G}, {9, 15, G}}},
       {"RoundRectCell", [](C c) { c.RoundRect(34, 51, 51, 68, 9, 9); }, kCellProbes},
       {"RoundRectFood", [](C c) { c.RoundRect(36, 53, 49, 66, 9, 9); }, kFoodProbes},
-      {"RoundRectCornersLargerThanItself", [](C c) { c.RoundRect(10, 10, 19, 19, 99, 99); },
-       {{12, 10, G}, {13, 10, P}, {15, 10, P}, {16, 10, G}, {10, 12, G}, {10, 13, P},
-        {14, 14, B}, {18, 14, P}, {14, 18, P}, {18, 18, G}}},
+      {"RoundRectCornersLargerThanItself",
+       [](C c) { c.RoundRect(10, 10, 19, 19, 99, 99); },
+       {{12, 10, G},
+        {13, 10, P},
+        {15, 10, P},
+        {16, 10, G},
+        {10, 12, G},
+        {10, 13, P},
+        {14, 14, B},
+        {18, 14, P},
+        {14, 18, P},
+        {18, 18, G}}},
       {"RoundRectWithoutCorners", [](C c) { c.RoundRect(10, 20, 15, 26, 0, 0); }, rectangle},
-      {"FrameRect", [](C c) { c.FrameRect({10, 10, 20, 16}); }, frame},
-      {"FrameRectInverted", [](C c) { c.FrameRect({20, 10, 10, 16}); },
+      {"FrameRect",
+       [](C c) {
+         c.FrameRect({10, 10, 20, 16});
+       },
+       frame},
+      {"FrameRectInverted",
+       [](C c) {
+         c.FrameRect({20, 10, 10, 16});
+       },
        {{10, 10, G}, {19, 10, G}, {20, 10, G}, {15, 15, G}}},
-      {"LineRight", [](C c) { c.MoveTo(10, 10); c.LineTo(15, 10); },
+      {"LineRight",
+       [](C c) {
+         c.MoveTo(10, 10);
+         c.LineTo(15, 10);
+       },
        {{10, 10, P}, {14, 10, P}, {15, 10, G}, {9, 10, G}}},
-      {"LineUp", [](C c) { c.MoveTo(10, 15); c.LineTo(10, 10); },
+      {"LineUp",
+       [](C c) {
+         c.MoveTo(10, 15);
+         c.LineTo(10, 10);
+       },
        {{10, 15, P}, {10, 11, P}, {10, 10, G}, {10, 16, G}}},
-      {"LineDiagonal", [](C c) { c.MoveTo(10, 10); c.LineTo(14, 14); },
+      {"LineDiagonal",
+       [](C c) {
+         c.MoveTo(10, 10);
+         c.LineTo(14, 14);
+       },
        {{10, 10, P}, {13, 13, P}, {14, 14, G}, {11, 10, G}, {10, 11, G}}},
       {"LinesChainFromTheEndPoint",
-       [](C c) { c.MoveTo(10, 10); c.LineTo(15, 10); c.LineTo(15, 15); },
+       [](C c) {
+         c.MoveTo(10, 10);
+         c.LineTo(15, 10);
+         c.LineTo(15, 15);
+       },
        {{10, 10, P}, {15, 10, P}, {15, 14, P}, {15, 15, G}}},
-      {"LineToItsStart", [](C c) { c.MoveTo(10, 10); c.LineTo(10, 10); }, {{10, 10, G}}},
-      {"RectanglePastTopLeft", [](C c) { c.Rectangle(-5, -5, 10, 10); },
+      {"LineToItsStart",
+       [](C c) {
+         c.MoveTo(10, 10);
+         c.LineTo(10, 10);
+       },
+       {{10, 10, G}}},
+      {"RectanglePastTopLeft",
+       [](C c) { c.Rectangle(-5, -5, 10, 10); },
        {{0, 0, B}, {8, 8, B}, {9, 0, P}, {0, 9, P}, {9, 9, P}, {10, 10, G}, {10, 0, G}}},
-      {"RectanglePastBottomRight", [](C c) { c.Rectangle(550, 550, 600, 600); },
+      {"RectanglePastBottomRight",
+       [](C c) { c.Rectangle(550, 550, 600, 600); },
        {{550, 550, P}, {560, 550, P}, {550, 560, P}, {560, 560, B}, {549, 549, G}}},
-      {"RoundRectPastLeftEdge", [](C c) { c.RoundRect(-8, 100, 9, 117, 9, 9); },
-       {{0, 100, P}, {5, 100, P}, {6, 100, G}, {7, 101, P}, {8, 101, G}, {0, 108, B},
-        {8, 108, P}, {9, 108, G}, {0, 116, P}, {0, 117, G}}},
-      {"LineAcrossTheImage", [](C c) { c.MoveTo(-10, 5); c.LineTo(600, 5); },
+      {"RoundRectPastLeftEdge",
+       [](C c) { c.RoundRect(-8, 100, 9, 117, 9, 9); },
+       {{0, 100, P},
+        {5, 100, P},
+        {6, 100, G},
+        {7, 101, P},
+        {8, 101, G},
+        {0, 108, B},
+        {8, 108, P},
+        {9, 108, G},
+        {0, 116, P},
+        {0, 117, G}}},
+      {"LineAcrossTheImage",
+       [](C c) {
+         c.MoveTo(-10, 5);
+         c.LineTo(600, 5);
+       },
        {{0, 5, P}, {280, 5, P}, {560, 5, P}, {280, 4, G}, {280, 6, G}}},
-      {"WholeImage", [](C c) { c.Rectangle(0, 0, Canvas::kWidth, Canvas::kHeight); },
+      {"WholeImage",
+       [](C c) { c.Rectangle(0, 0, Canvas::kWidth, Canvas::kHeight); },
        {{0, 0, P}, {280, 0, P}, {560, 560, P}, {1, 1, B}, {559, 559, B}}},
-      {"HugeRectangle", [](C c) { c.Rectangle(INT_MIN, INT_MIN, INT_MAX, INT_MAX); },
+      {"HugeRectangle",
+       [](C c) { c.Rectangle(INT_MIN, INT_MIN, INT_MAX, INT_MAX); },
        {{0, 0, B}, {560, 560, B}}},
       {"HugeRoundRect",
        [](C c) { c.RoundRect(INT_MIN, INT_MIN, INT_MAX, INT_MAX, INT_MAX, INT_MAX); },

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "platform/canvas.h"
 #include "platform/platform.h"
 
 namespace brenmoor::testing {
@@ -18,6 +19,7 @@ class FakePlatform final : public Platform {
   int tick_reads = 0;
   int keyboard_reads = 0;
   int presents = 0;
+  Color presented_center = 0;
   int sleeps = 0;
   bool quit_posted = false;
   IdleHandler idle;
@@ -33,7 +35,10 @@ class FakePlatform final : public Platform {
   void Sleep(std::uint32_t) override { ++sleeps; }
   void PostQuit() override { quit_posted = true; }
   bool IsActive() override { return active; }
-  void Present(const Canvas&) override { ++presents; }
+  void Present(const Canvas& image) override {
+    ++presents;
+    presented_center = image.Pixels(Canvas::kWidth / 2, Canvas::kHeight / 2);
+  }
   std::uint64_t ClockSeed() override { return seed; }
   void SetIdleHandler(IdleHandler handler) override { idle = std::move(handler); }
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "game/phases.h"
+#include "phases/phases.h"
 #include "test_game.h"
 #include "tools/checks/game_watch.h"
 

@@ -32,8 +32,7 @@ INSTANTIATE_TEST_SUITE_P(
     Sizes, ScaleNearestTest,
     testing::Values(ScaleCase{2, 2, {1, 2, 3, 4}},
                     ScaleCase{2, 4, {1, 1, 2, 2, 1, 1, 2, 2, 3, 3, 4, 4, 3, 3, 4, 4}},
-                    ScaleCase{4, 2, {6, 8, 14, 16}},
-                    ScaleCase{2, 3, {1, 2, 2, 3, 4, 4, 3, 4, 4}},
+                    ScaleCase{4, 2, {6, 8, 14, 16}}, ScaleCase{2, 3, {1, 2, 2, 3, 4, 4, 3, 4, 4}},
                     ScaleCase{3, 1, {5}}));
 
 }  // namespace

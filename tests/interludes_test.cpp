@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "phases/start_game.h"
 #include "play_fixture.h"
 
 namespace brenmoor {
@@ -185,8 +186,7 @@ TEST(GameOverTest, FourLivesThenTheTitleScreenKeepingScoreAndLevel) {
   Canvas canvas;
   RandomSource random(5);
   Game game(canvas, random);
-  game.lives = 4;
-  game.phase = SetupLevel;
+  StartGame(game, 1);
   std::vector<std::int32_t> lives_after_deaths;
   std::int32_t score_at_last_death = -1;
   for (int frame = 0; frame < 10000 && game.phase != EnterTitle; ++frame) {

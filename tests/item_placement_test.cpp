@@ -47,17 +47,26 @@ Cell NextInScan(Cell cell) {
   return cell;
 }
 
+// Portals and walls keep off rows 10..18 of columns 15..17, food off rows 10..18 of column 16.
 TEST(InStartAreaTest, ZonesAroundTheStartColumn) {
   struct Case {
     Cell cursor;
-    std::int32_t row_reach, col_reach;
+    StartZone zone;
+    const char* zone_name;
     bool inside;
   };
   const Case cases[] = {
-      {{10, 15}, 4, 1, true},  {{18, 17}, 4, 1, true},  {{9, 16}, 4, 1, false},
-      {{19, 16}, 4, 1, false}, {{14, 14}, 4, 1, false}, {{14, 18}, 4, 1, false},
-      {{10, 16}, 4, 0, true},  {{18, 16}, 4, 0, true},  {{14, 15}, 4, 0, false},
-      {{14, 17}, 4, 0, false}, {{9, 16}, 4, 0, false},  {{14, 16}, 0, 0, true},
+      {{10, 15}, START_CLEARANCE, "clearance", true},
+      {{18, 17}, START_CLEARANCE, "clearance", true},
+      {{9, 16}, START_CLEARANCE, "clearance", false},
+      {{19, 16}, START_CLEARANCE, "clearance", false},
+      {{14, 14}, START_CLEARANCE, "clearance", false},
+      {{14, 18}, START_CLEARANCE, "clearance", false},
+      {{10, 16}, START_COLUMN, "column", true},
+      {{18, 16}, START_COLUMN, "column", true},
+      {{14, 15}, START_COLUMN, "column", false},
+      {{14, 17}, START_COLUMN, "column", false},
+      {{9, 16}, START_COLUMN, "column", false},
   };
   Canvas canvas;
   RandomSource random;
@@ -65,9 +74,8 @@ TEST(InStartAreaTest, ZonesAroundTheStartColumn) {
   for (const Case& c : cases) {
     game.cursor_row = c.cursor.row;
     game.cursor_col = c.cursor.col;
-    EXPECT_EQ(InStartArea(game, c.row_reach, c.col_reach), c.inside)
-        << "(" << c.cursor.row << ", " << c.cursor.col << ") reach " << c.row_reach << ", "
-        << c.col_reach;
+    EXPECT_EQ(InStartArea(game, c.zone), c.inside)
+        << "(" << c.cursor.row << ", " << c.cursor.col << ") in the start " << c.zone_name;
   }
 }
 

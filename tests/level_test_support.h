@@ -11,8 +11,8 @@
 #include "board_cell.h"
 #include "game/game.h"
 #include "game/level_setup.h"
-#include "game/phases.h"
 #include "game/wall_generator.h"
+#include "phases/phases.h"
 #include "platform/canvas.h"
 #include "platform/random_source.h"
 

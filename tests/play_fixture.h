@@ -10,7 +10,7 @@
 
 #include "board_cell.h"
 #include "game/game.h"
-#include "game/phases.h"
+#include "phases/phases.h"
 #include "platform/canvas.h"
 #include "platform/random_source.h"
 

@@ -5,7 +5,8 @@
 
 #include <string>
 
-#include "game/phases.h"
+#include "phases/phases.h"
+#include "phases/start_game.h"
 #include "platform/canvas.h"
 #include "platform/random_source.h"
 #include "tools/checks/game_watch.h"
@@ -23,13 +24,10 @@ constexpr int kFramesPerRun = 3000;
 #endif
 
 // A new game from a random level with random options, as the title screen would start one.
-void StartGame(Game& game, RandomSource& choices) {
+void StartRandomGame(Game& game, RandomSource& choices) {
   game.no_walls = choices.Random(2) == 1;
   game.timed_mode = choices.Random(2) == 1;
-  game.level = choices.Random(130);
-  game.score = 0;
-  game.lives = 4;
-  game.phase = SetupLevel;
+  StartGame(game, choices.Random(130) + 1);
 }
 
 // Leaves one or two food items on most fresh levels, so that random play clears some.
@@ -66,9 +64,9 @@ TEST(PlayPropertyTest, SeededGamesKeepTheSnakeAndCountersConsistent) {
     RandomSource choices(std::uint64_t(run) + 1000);
     checks::RandomPlayer player(std::uint64_t(run) + 2000);
     checks::GameWatch watch;
-    StartGame(game, choices);
+    StartRandomGame(game, choices);
     for (int frame = 1; frame <= kFramesPerRun; ++frame) {
-      if (GameOver(game)) StartGame(game, choices);
+      if (GameOver(game)) StartRandomGame(game, choices);
       Phase ran = game.phase;
       game.key_state = player.Keys(game);
       game.frame_due += 25;

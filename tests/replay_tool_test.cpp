@@ -35,11 +35,11 @@ TEST(KeyScriptTest, KnowsKeysByNameAndByCode) {
     const char* name;
     int code;
   };
-  for (const Case& c : {Case{"UP", 38}, Case{"down", 40}, Case{"LEFT", 37}, Case{"RIGHT", 39},
-                        Case{"SPACE", 32}, Case{"CONTROL", 17}, Case{"ESCAPE", 27},
-                        Case{"F1", 112}, Case{"F12", 123}, Case{"A", 65}, Case{"z", 90},
-                        Case{"0", 48}, Case{"9", 57}, Case{"80", 80}, Case{"255", 255},
-                        Case{"F13", -1}, Case{"256", -1}, Case{"UPP", -1}, Case{"", -1}}) {
+  for (const Case& c :
+       {Case{"UP", 38}, Case{"down", 40}, Case{"LEFT", 37}, Case{"RIGHT", 39}, Case{"SPACE", 32},
+        Case{"CONTROL", 17}, Case{"ESCAPE", 27}, Case{"F1", 112}, Case{"F12", 123}, Case{"A", 65},
+        Case{"z", 90}, Case{"0", 48}, Case{"9", 57}, Case{"80", 80}, Case{"255", 255},
+        Case{"F13", -1}, Case{"256", -1}, Case{"UPP", -1}, Case{"", -1}}) {
     EXPECT_EQ(VirtualKeyFromName(c.name), c.code) << c.name;
   }
 }
@@ -120,9 +120,16 @@ TEST(ReplayOptionsTest, RunsUpToTheLastAskedFrameWhenFramesIsNotGiven) {
 }
 
 TEST(ReplayOptionsTest, RejectsBadCommandLines) {
-  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-           {}, {"--frames"}, {"--frames", "ten"}, {"--frames", "-1"}, {"--state-at", "1,,2"},
-           {"--png-at", "12"}, {"--png-at", "x:a.png"}, {"--level", "0"}, {"--bogus"}}) {
+  for (const std::vector<std::string>& args :
+       std::vector<std::vector<std::string>>{{},
+                                             {"--frames"},
+                                             {"--frames", "ten"},
+                                             {"--frames", "-1"},
+                                             {"--state-at", "1,,2"},
+                                             {"--png-at", "12"},
+                                             {"--png-at", "x:a.png"},
+                                             {"--level", "0"},
+                                             {"--bogus"}}) {
     EXPECT_THROW(ParseOptions(args), UsageError) << ::testing::PrintToString(args);
   }
 }
@@ -136,8 +143,8 @@ std::string Replay(const std::vector<std::string>& args, const std::string& keys
 }
 
 TEST(ReplayRunTest, TheSameSeedAndKeysReproduceTheSameGame) {
-  std::vector<std::string> args = {"--seed", "42", "--level", "12", "--state-every", "25",
-                                   "--frames", "400"};
+  std::vector<std::string> args = {"--seed",        "42", "--level",  "12",
+                                   "--state-every", "25", "--frames", "400"};
   std::string keys = "60 -\n30 LEFT\n40 DOWN+CONTROL\n50 RIGHT\n";
   std::string first = Replay(args, keys);
   EXPECT_TRUE(first == Replay(args, keys));

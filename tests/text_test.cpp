@@ -181,7 +181,9 @@ TEST_P(TextOutBox, CoversExactlyTheTextExtent) {
       c.x >= 0 && c.y >= 0 && c.x + size.cx <= Canvas::kWidth && c.y + size.cy <= Canvas::kHeight;
   EXPECT_TRUE(inked || !whole);
   if (!c.text.starts_with(' ') || !c.text.ends_with(' ')) return;
-  for (auto [x, y] : {std::pair{c.x, c.y}, {c.x + size.cx - 1, c.y}, {c.x, c.y + size.cy - 1},
+  for (auto [x, y] : {std::pair{c.x, c.y},
+                      {c.x + size.cx - 1, c.y},
+                      {c.x, c.y + size.cy - 1},
                       {c.x + size.cx - 1, c.y + size.cy - 1}}) {
     if (x >= 0 && y >= 0 && x < Canvas::kWidth && y < Canvas::kHeight) {
       EXPECT_EQ(canvas.Pixels(x, y), kBox) << x << "," << y;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "canvas_probe.h"
-#include "game/phases.h"
+#include "phases/phases.h"
 #include "test_game.h"
 
 namespace brenmoor {

@@ -23,9 +23,13 @@ int VirtualKeyOnLayout(SDL_Scancode scancode, SDL_Keycode keycode);
 // The layout's key for a position (SDL_GetKeyFromScancode in the game).
 using LayoutLookup = SDL_Keycode (*)(SDL_Scancode);
 
+// The code a keypad key gives with NumLock off, as on Windows: the digits and
+// the point become the navigation keys printed under them. 0 for other keys.
+int KeypadNavigationKeyOf(SDL_Scancode scancode);
+
 // Builds the snapshot from SDL's per-scancode states (non-zero = down). Either
 // Shift, Control or Alt also sets its side-neutral code.
-void FillKeyState(std::span<const std::uint8_t> scancode_down, LayoutLookup layout,
+void FillKeyState(std::span<const std::uint8_t> scancode_down, LayoutLookup layout, bool num_lock,
                   KeyState& keys);
 
 }  // namespace brenmoor

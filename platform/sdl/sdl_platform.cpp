@@ -35,8 +35,8 @@ bool HasNoDisplay() {
 
 void SetIcon(SDL_Window* window) {
   std::vector<Color> pixels = IconPixels();
-  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(
-      pixels.data(), kIconSize, kIconSize, 32, kIconSize * 4, SDL_PIXELFORMAT_RGB888);
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), kIconSize, kIconSize, 32,
+                                                         kIconSize * 4, SDL_PIXELFORMAT_RGB888);
   if (icon == nullptr) return;  // the window works without its icon
   SDL_SetWindowIcon(window, icon);
   SDL_FreeSurface(icon);
@@ -117,7 +117,8 @@ Tick SdlPlatform::TickCount() { return SDL_GetTicks(); }
 void SdlPlatform::ReadKeyboard(KeyState& keys) {
   int count = 0;
   const Uint8* down = SDL_GetKeyboardState(&count);
-  FillKeyState(std::span(down, std::size_t(count)), SDL_GetKeyFromScancode, keys);
+  bool num_lock = (SDL_GetModState() & KMOD_NUM) != 0;
+  FillKeyState(std::span(down, std::size_t(count)), SDL_GetKeyFromScancode, num_lock, keys);
 }
 
 void SdlPlatform::Sleep(std::uint32_t milliseconds) { SDL_Delay(milliseconds); }

@@ -5,7 +5,8 @@
 #include <optional>
 #include <vector>
 
-#include "game/phases.h"
+#include "game/play_area.h"
+#include "phases/phases.h"
 #include "tools/checks/snake_chain.h"
 
 namespace brenmoor::checks {
@@ -102,8 +103,8 @@ ChainCell PortalCell(const Game& game, std::int32_t id) {
 
 std::string PortalFaults(const Game& game, const Mask& snake) {
   std::string faults;
-  for (std::int32_t row = 1; row <= BOARD_SIZE - 2; ++row) {
-    for (std::int32_t col = 1; col <= BOARD_SIZE - 2; ++col) {
+  for (std::int32_t row = PLAY_FIRST; row <= PLAY_LAST; ++row) {
+    for (std::int32_t col = PLAY_FIRST; col <= PLAY_LAST; ++col) {
       if (game.portal_at[row][col] > 0 && !snake[row][col] && game.board[row][col] != CELL_EMPTY) {
         faults += " portal cell " + std::to_string(row) + "," + std::to_string(col) + " taken;";
       }

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "game/phases.h"
+#include "game/play_area.h"
+#include "phases/phases.h"
 #include "tools/checks/snake_chain.h"
 
 namespace brenmoor::checks {
@@ -17,8 +18,8 @@ void Press(KeyState& keys, int key) { keys[std::size_t(key)] = kKeyDownBit; }
 
 int FoodDistance(const Game& game, std::int32_t row, std::int32_t col) {
   int best = 2 * BOARD_SIZE;
-  for (std::int32_t r = 1; r <= BOARD_SIZE - 2; ++r) {
-    for (std::int32_t c = 1; c <= BOARD_SIZE - 2; ++c) {
+  for (std::int32_t r = PLAY_FIRST; r <= PLAY_LAST; ++r) {
+    for (std::int32_t c = PLAY_FIRST; c <= PLAY_LAST; ++c) {
       if (IsFood(game.board[r][c])) best = std::min(best, std::abs(r - row) + std::abs(c - col));
     }
   }

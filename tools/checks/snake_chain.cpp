@@ -2,10 +2,6 @@
 
 namespace brenmoor::checks {
 
-bool InPlayArea(std::int32_t row, std::int32_t col) {
-  return row >= 1 && row <= BOARD_SIZE - 2 && col >= 1 && col <= BOARD_SIZE - 2;
-}
-
 std::optional<std::vector<ChainCell>> ChainCells(const Game& game) {
   std::vector<ChainCell> cells;
   std::int32_t row = game.tail_row;
@@ -39,8 +35,8 @@ std::optional<int> ChainLength(const Game& game) {
 
 int BodyCells(const Game& game) {
   int cells = 0;
-  for (std::int32_t row = 1; row <= BOARD_SIZE - 2; ++row) {
-    for (std::int32_t col = 1; col <= BOARD_SIZE - 2; ++col) {
+  for (std::int32_t row = PLAY_FIRST; row <= PLAY_LAST; ++row) {
+    for (std::int32_t col = PLAY_FIRST; col <= PLAY_LAST; ++col) {
       bool head = row == game.head_row && col == game.head_col;
       std::int32_t code = game.board[row][col];
       if (!head && code >= DIR_UP && code <= DIR_LEFT) ++cells;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/game.h"
+#include "game/play_area.h"
 
 namespace brenmoor::checks {
 
@@ -14,8 +15,6 @@ struct ChainCell {
   std::int32_t row = 0;
   std::int32_t col = 0;
 };
-
-bool InPlayArea(std::int32_t row, std::int32_t col);
 
 // The cells from tail to head inclusive, or nothing when the chain leaves the
 // play area, reads a cell that is not a heading or never reaches the head.

@@ -16,8 +16,7 @@ constexpr int kMaxSize = 1024;
 
 bool ParseSize(std::string_view text, int& size) {
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), size);
-  return error == std::errc() && end == text.data() + text.size() && size >= 1 &&
-         size <= kMaxSize;
+  return error == std::errc() && end == text.data() + text.size() && size >= 1 && size <= kMaxSize;
 }
 
 }  // namespace

@@ -111,7 +111,8 @@ std::vector<std::string_view> Words(std::string_view line) {
 int VirtualKeyFromName(std::string_view name) {
   std::string upper = Upper(name);
   // One character names its own key; digit and letter codes equal their ASCII.
-  if (upper.size() == 1 && ((upper[0] >= 'A' && upper[0] <= 'Z') || (upper[0] >= '0' && upper[0] <= '9'))) {
+  if (upper.size() == 1 &&
+      ((upper[0] >= 'A' && upper[0] <= 'Z') || (upper[0] >= '0' && upper[0] <= '9'))) {
     return upper[0];
   }
   long long code = 0;

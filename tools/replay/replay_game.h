@@ -2,7 +2,7 @@
 // clock with no window: one due frame per Step, from a seed and a start.
 #pragma once
 
-#include "app/form_snake.h"
+#include "shell/form_snake.h"
 #include "tools/replay/replay_options.h"
 #include "tools/replay/replay_platform.h"
 

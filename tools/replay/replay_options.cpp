@@ -14,7 +14,8 @@ const char* const kUsage =
     "                       [--png-at FRAME:PATH]...\n"
     "Runs the game without a window, one due frame per step, frames counted from 1.\n"
     "Key script lines: COUNT KEY[+KEY...]  (keys held for COUNT frames; - for none; # comments)\n"
-    "Keys: UP DOWN LEFT RIGHT SPACE CONTROL ESCAPE ENTER F1..F12 A..Z 0..9, or a code of 2+ digits.\n";
+    "Keys: UP DOWN LEFT RIGHT SPACE CONTROL ESCAPE ENTER F1..F12 A..Z 0..9, or a code of 2+ "
+    "digits.\n";
 
 namespace {
 

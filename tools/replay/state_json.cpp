@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "game/phases.h"
+#include "phases/phases.h"
 
 namespace brenmoor::replay {
 
@@ -39,7 +39,10 @@ class JsonObject {
   std::string Close() { return out_.str() + "}"; }
 
  private:
-  void Key(const char* name) { out_ << (first_ ? "{" : ",") << '"' << name << "\":"; first_ = false; }
+  void Key(const char* name) {
+    out_ << (first_ ? "{" : ",") << '"' << name << "\":";
+    first_ = false;
+  }
 
   std::ostringstream out_;
   bool first_ = true;

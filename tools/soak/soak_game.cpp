@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/phases.h"
+#include "phases/phases.h"
 #include "tools/checks/snake_chain.h"
 
 namespace brenmoor::soak {

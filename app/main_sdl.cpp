@@ -2,8 +2,8 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "app/form_snake.h"
 #include "platform/sdl/sdl_platform.h"
+#include "shell/form_snake.h"
 
 int main() {
   try {

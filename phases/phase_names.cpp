@@ -1,4 +1,4 @@
-#include "game/phases.h"
+#include "phases/phases.h"
 
 #include <array>
 #include <utility>

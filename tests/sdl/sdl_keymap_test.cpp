@@ -16,32 +16,58 @@ struct PositionCase {
 
 TEST(SdlKeymap, PositionsMapToTheirVirtualKeys) {
   const PositionCase cases[] = {
-      {SDL_SCANCODE_A, 65},           {SDL_SCANCODE_P, 80},
-      {SDL_SCANCODE_W, 87},           {SDL_SCANCODE_Z, 90},
-      {SDL_SCANCODE_0, 48},           {SDL_SCANCODE_1, 49},
-      {SDL_SCANCODE_9, 57},           {SDL_SCANCODE_KP_0, 96},
-      {SDL_SCANCODE_KP_1, 97},        {SDL_SCANCODE_KP_9, 105},
-      {SDL_SCANCODE_KP_MULTIPLY, 106}, {SDL_SCANCODE_KP_PLUS, 107},
-      {SDL_SCANCODE_KP_MINUS, 109},   {SDL_SCANCODE_KP_PERIOD, 110},
-      {SDL_SCANCODE_KP_DIVIDE, 111},  {SDL_SCANCODE_KP_ENTER, 13},
-      {SDL_SCANCODE_F1, 112},         {SDL_SCANCODE_F4, 115},
-      {SDL_SCANCODE_F8, 119},         {SDL_SCANCODE_F12, 123},
-      {SDL_SCANCODE_LEFT, 37},        {SDL_SCANCODE_UP, 38},
-      {SDL_SCANCODE_RIGHT, 39},       {SDL_SCANCODE_DOWN, 40},
-      {SDL_SCANCODE_LCTRL, 162},      {SDL_SCANCODE_RCTRL, 163},
-      {SDL_SCANCODE_LSHIFT, 160},     {SDL_SCANCODE_RSHIFT, 161},
-      {SDL_SCANCODE_LALT, 164},       {SDL_SCANCODE_RALT, 165},
-      {SDL_SCANCODE_SPACE, 32},       {SDL_SCANCODE_ESCAPE, 27},
-      {SDL_SCANCODE_RETURN, 13},      {SDL_SCANCODE_TAB, 9},
-      {SDL_SCANCODE_BACKSPACE, 8},    {SDL_SCANCODE_PAGEUP, 33},
-      {SDL_SCANCODE_PAGEDOWN, 34},    {SDL_SCANCODE_END, 35},
-      {SDL_SCANCODE_HOME, 36},        {SDL_SCANCODE_INSERT, 45},
-      {SDL_SCANCODE_DELETE, 46},      {SDL_SCANCODE_PRINTSCREEN, 44},
-      {SDL_SCANCODE_PAUSE, 19},       {SDL_SCANCODE_CAPSLOCK, 20},
-      {SDL_SCANCODE_LGUI, 91},        {SDL_SCANCODE_APPLICATION, 93},
-      {SDL_SCANCODE_NUMLOCKCLEAR, 144}, {SDL_SCANCODE_SEMICOLON, 186},
-      {SDL_SCANCODE_NONUSBACKSLASH, 226}, {SDL_SCANCODE_UNKNOWN, 0},
-      {SDL_SCANCODE_MUTE, 0},         {SDL_SCANCODE_AC_BACK, 0},
+      {SDL_SCANCODE_A, 65},
+      {SDL_SCANCODE_P, 80},
+      {SDL_SCANCODE_W, 87},
+      {SDL_SCANCODE_Z, 90},
+      {SDL_SCANCODE_0, 48},
+      {SDL_SCANCODE_1, 49},
+      {SDL_SCANCODE_9, 57},
+      {SDL_SCANCODE_KP_0, 96},
+      {SDL_SCANCODE_KP_1, 97},
+      {SDL_SCANCODE_KP_9, 105},
+      {SDL_SCANCODE_KP_MULTIPLY, 106},
+      {SDL_SCANCODE_KP_PLUS, 107},
+      {SDL_SCANCODE_KP_MINUS, 109},
+      {SDL_SCANCODE_KP_PERIOD, 110},
+      {SDL_SCANCODE_KP_DIVIDE, 111},
+      {SDL_SCANCODE_KP_ENTER, 13},
+      {SDL_SCANCODE_F1, 112},
+      {SDL_SCANCODE_F4, 115},
+      {SDL_SCANCODE_F8, 119},
+      {SDL_SCANCODE_F12, 123},
+      {SDL_SCANCODE_LEFT, 37},
+      {SDL_SCANCODE_UP, 38},
+      {SDL_SCANCODE_RIGHT, 39},
+      {SDL_SCANCODE_DOWN, 40},
+      {SDL_SCANCODE_LCTRL, 162},
+      {SDL_SCANCODE_RCTRL, 163},
+      {SDL_SCANCODE_LSHIFT, 160},
+      {SDL_SCANCODE_RSHIFT, 161},
+      {SDL_SCANCODE_LALT, 164},
+      {SDL_SCANCODE_RALT, 165},
+      {SDL_SCANCODE_SPACE, 32},
+      {SDL_SCANCODE_ESCAPE, 27},
+      {SDL_SCANCODE_RETURN, 13},
+      {SDL_SCANCODE_TAB, 9},
+      {SDL_SCANCODE_BACKSPACE, 8},
+      {SDL_SCANCODE_PAGEUP, 33},
+      {SDL_SCANCODE_PAGEDOWN, 34},
+      {SDL_SCANCODE_END, 35},
+      {SDL_SCANCODE_HOME, 36},
+      {SDL_SCANCODE_INSERT, 45},
+      {SDL_SCANCODE_DELETE, 46},
+      {SDL_SCANCODE_PRINTSCREEN, 44},
+      {SDL_SCANCODE_PAUSE, 19},
+      {SDL_SCANCODE_CAPSLOCK, 20},
+      {SDL_SCANCODE_LGUI, 91},
+      {SDL_SCANCODE_APPLICATION, 93},
+      {SDL_SCANCODE_NUMLOCKCLEAR, 144},
+      {SDL_SCANCODE_SEMICOLON, 186},
+      {SDL_SCANCODE_NONUSBACKSLASH, 226},
+      {SDL_SCANCODE_UNKNOWN, 0},
+      {SDL_SCANCODE_MUTE, 0},
+      {SDL_SCANCODE_AC_BACK, 0},
   };
   for (const PositionCase& c : cases) {
     EXPECT_EQ(VirtualKeyOf(c.scancode), c.code) << "scancode " << int(c.scancode);
@@ -86,12 +112,12 @@ SDL_Keycode UsLayout(SDL_Scancode scancode) {
 }
 
 // The snapshot of a keyboard with exactly these keys down.
-KeyState SnapshotOf(std::initializer_list<SDL_Scancode> down) {
+KeyState SnapshotOf(std::initializer_list<SDL_Scancode> down, bool num_lock = true) {
   std::vector<std::uint8_t> states(SDL_NUM_SCANCODES, 0);
   for (SDL_Scancode scancode : down) states[scancode] = 1;
   KeyState keys;
   keys.fill(0xFF);  // stale bytes from the last frame must not survive
-  FillKeyState(states, UsLayout, keys);
+  FillKeyState(states, UsLayout, num_lock, keys);
   return keys;
 }
 
@@ -128,6 +154,22 @@ TEST(SdlKeymap, EitherSideOfAModifierAlsoSetsItsNeutralCode) {
   }
   EXPECT_EQ(DownCodes(SnapshotOf({SDL_SCANCODE_LCTRL, SDL_SCANCODE_RCTRL})),
             (std::vector<int>{17, 162, 163}));
+}
+
+// Windows gives the keypad's navigation codes while NumLock is off.
+TEST(SdlKeymap, KeypadWithoutNumLockGivesNavigationKeys) {
+  const PositionCase cases[] = {
+      {SDL_SCANCODE_KP_8, 38},     {SDL_SCANCODE_KP_2, 40},      {SDL_SCANCODE_KP_4, 37},
+      {SDL_SCANCODE_KP_6, 39},     {SDL_SCANCODE_KP_7, 36},      {SDL_SCANCODE_KP_1, 35},
+      {SDL_SCANCODE_KP_9, 33},     {SDL_SCANCODE_KP_3, 34},      {SDL_SCANCODE_KP_0, 45},
+      {SDL_SCANCODE_KP_5, 12},     {SDL_SCANCODE_KP_PERIOD, 46}, {SDL_SCANCODE_KP_PLUS, 107},
+      {SDL_SCANCODE_KP_ENTER, 13},
+  };
+  for (const PositionCase& c : cases) {
+    EXPECT_EQ(DownCodes(SnapshotOf({c.scancode}, false)), std::vector<int>{c.code})
+        << "scancode " << int(c.scancode);
+  }
+  EXPECT_EQ(DownCodes(SnapshotOf({SDL_SCANCODE_KP_8}, true)), std::vector<int>{104});
 }
 
 TEST(SdlKeymap, KeypadEnterAndReturnShareOneCode) {

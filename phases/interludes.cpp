@@ -2,7 +2,7 @@
 // hold after a cleared level and the dying animation.
 #include "game/key_lockout.h"
 #include "game/pause_key.h"
-#include "game/phases.h"
+#include "phases/phases.h"
 #include "screens/board_renderer.h"
 
 namespace brenmoor {

@@ -15,8 +15,7 @@ struct SurfaceFree {
 using Surface = std::unique_ptr<SDL_Surface, SurfaceFree>;
 
 Surface MakeSurface(Uint32 format) {
-  return Surface(
-      SDL_CreateRGBSurfaceWithFormat(0, Canvas::kWidth, Canvas::kHeight, 32, format));
+  return Surface(SDL_CreateRGBSurfaceWithFormat(0, Canvas::kWidth, Canvas::kHeight, 32, format));
 }
 
 Color SurfacePixel(const SDL_Surface& surface, int x, int y) {
@@ -71,13 +70,14 @@ TEST_P(ChangedBand, SpansTheRowsDrawnOn) {
   ExpectSameImage(canvas, *surface);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Shapes, ChangedBand,
-    testing::Values(BandCase{"Middle", {10, 100, 20, 111}, {100, 111}},
-                    BandCase{"TopRow", {200, 0, 300, 1}, {0, 1}},
-                    BandCase{"BottomRow", {0, 560, 1, 561}, {560, 561}},
-                    BandCase{"Whole", {0, 0, 561, 561}, {0, 561}}),
-    [](const testing::TestParamInfo<BandCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Shapes, ChangedBand,
+                         testing::Values(BandCase{"Middle", {10, 100, 20, 111}, {100, 111}},
+                                         BandCase{"TopRow", {200, 0, 300, 1}, {0, 1}},
+                                         BandCase{"BottomRow", {0, 560, 1, 561}, {560, 561}},
+                                         BandCase{"Whole", {0, 0, 561, 561}, {0, 561}}),
+                         [](const testing::TestParamInfo<BandCase>& info) {
+                           return info.param.name;
+                         });
 
 TEST_F(SurfaceUpdate, TwoChangesTakeTheRowsBetweenThem) {
   canvas.Pixels(5, 40, clRed);

@@ -1,6 +1,6 @@
-#include "app/form_snake.h"
+#include "shell/form_snake.h"
 
-#include "game/phases.h"
+#include "phases/phases.h"
 
 namespace brenmoor {
 
@@ -13,6 +13,9 @@ void TformSnake::FormCreate() {
   game.score = 0;
   game.level = 0;
   EnterTitle(game);
+  // The window shows the title's field from the moment it appears, even
+  // before it has the focus that frames wait for.
+  platform_.Present(paint_buffer);
   platform_.SetIdleHandler([this](bool& done) { AppIdle(done); });
 }
 

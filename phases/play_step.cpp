@@ -3,8 +3,7 @@
 #include "game/even_chance.h"
 #include "game/key_lockout.h"
 #include "game/pause_key.h"
-#include "game/phases.h"
-#include "platform/canvas.h"
+#include "phases/phases.h"
 #include "platform/random_source.h"
 #include "screens/board_renderer.h"
 
@@ -14,13 +13,6 @@ namespace {
 constexpr std::int32_t DYING_FRAMES = 150;
 constexpr std::int32_t COMPLETE_FRAMES = 60;
 constexpr std::int32_t LEVEL_BONUS = 135;
-
-void PaintPauseBanner(Canvas& canvas) {
-  canvas.font.size = 12;
-  canvas.brush.color = clFuchsia;
-  canvas.font.color = clYellow;
-  DrawCenteredText(canvas, 280, 280, " PAUSADO ");
-}
 
 // Only the last completed move can be refused as a reversal, so no run of key
 // presses between two moves turns the snake back on itself.
@@ -173,7 +165,7 @@ void MoveStep(Game& game) {
 void PlayPhase(Game& game) {
   if (PauseKeyDown(game.key_state) && TakeKeyLock(game)) {
     game.phase = PausedPhase;
-    PaintPauseBanner(game.canvas);
+    DrawPauseBanner(game.canvas);
     return;
   }
   Steer(game);
