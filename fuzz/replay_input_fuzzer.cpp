@@ -19,7 +19,7 @@ using namespace brenmoor;
 using namespace brenmoor::replay;
 
 // Longer runs only cost time: they read no more input.
-constexpr long long kMaxFrames = 100'000;
+constexpr long long MAX_FRAMES = 100'000;
 
 std::vector<std::string> Arguments(std::string_view line) {
   std::vector<std::string_view> words = Words(line);
@@ -28,7 +28,7 @@ std::vector<std::string> Arguments(std::string_view line) {
 
 bool AsksTooMuch(const std::vector<std::string>& args) {
   try {
-    return ParseOptions(args).frames > kMaxFrames;
+    return ParseOptions(args).frames > MAX_FRAMES;
   } catch (const UsageError&) {
     return false;
   }
@@ -57,11 +57,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string_view script = newline == std::string_view::npos ? "" : input.substr(newline + 1);
   if (AsksTooMuch(args)) return -1;
 
-  ReplayFiles memory{
-      [script](const std::string& path) {
-        return path.empty() ? KeyScript{} : KeyScript::Parse(script, path);
-      },
-      [](const std::string&, const Canvas&) { return true; }};
+  ReplayFiles memory{[script](const std::string& path) {
+                       return path.empty() ? KeyScript{} : KeyScript::Parse(script, path);
+                     },
+                     [](const std::string&, const Canvas&) { return true; }};
   std::ostream discard(nullptr);
   std::ostringstream errors;
   int code = ReplayMain(args, memory, discard, errors);

@@ -21,7 +21,9 @@ struct DamageCase {
 void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.name; }
 
 // The cell of the first portal id, which the tables keep under its partner.
-std::int32_t& FirstPortalCell(Game& game) { return game.board[game.portal_row[3]][game.portal_col[3]]; }
+std::int32_t& FirstPortalCell(Game& game) {
+  return game.board[game.portal_row[3]][game.portal_col[3]];
+}
 
 class GameWatchTest : public ::testing::TestWithParam<DamageCase> {
  protected:
@@ -53,7 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
                      ++game.food_left;
                    },
                    "portal cell"},
-        DamageCase{"PortalMoved", [](Game& game) { ++game.portal_row[2]; }, "portal tables changed"},
+        DamageCase{"PortalMoved", [](Game& game) { ++game.portal_row[2]; },
+                   "portal tables changed"},
         DamageCase{"PortalIdChanged", [](Game& game) { game.portal_at[0][0] = 2; },
                    "portal tables changed"},
         DamageCase{"BusyPairOffTheSnake", [](Game& game) { game.portal_busy[1] = true; },
@@ -62,9 +65,11 @@ INSTANTIATE_TEST_SUITE_P(
                    " chain broken;"},
         DamageCase{"StrayBodyCell", [](Game& game) { FirstPortalCell(game) = DIR_LEFT; },
                    " chain broken;"},
-        DamageCase{"HeadOffTheBoard", [](Game& game) { game.head_row = 0; }, " head off the board;"},
+        DamageCase{"HeadOffTheBoard", [](Game& game) { game.head_row = 0; },
+                   " head off the board;"},
         DamageCase{"FoodMiscounted", [](Game& game) { ++game.food_left; }, " food count;"},
-        DamageCase{"RingOpened", [](Game& game) { game.board[0][5] = CELL_EMPTY; }, " ring broken;"},
+        DamageCase{"RingOpened", [](Game& game) { game.board[0][5] = CELL_EMPTY; },
+                   " ring broken;"},
         DamageCase{"PortalIdLeftOnTheBoard", [](Game& game) { FirstPortalCell(game) = 7; },
                    " unknown cell code;"},
         DamageCase{"NegativeEnergy", [](Game& game) { game.energy = -1; }, " negative energy;"},

@@ -85,7 +85,8 @@ TEST(KeyScriptTest, ARecordedScriptPlaysTheSameSnapshots) {
     // Runs of equal snapshots, some empty, keys from the whole range.
     if (random.Random(4) == 0) {
       keys = {};
-      for (int n = random.Random(4); n > 0; --n) keys[std::size_t(random.Random(256))] = kKeyDownBit;
+      for (int n = random.Random(4); n > 0; --n)
+        keys[std::size_t(random.Random(256))] = kKeyDownBit;
     }
     recorder.Add(keys);
     frames.push_back(keys);
@@ -187,11 +188,10 @@ class ReplayMainTest : public ::testing::TestWithParam<MainCase> {};
 
 TEST_P(ReplayMainTest, ExitCodeAndFirstErrorLine) {
   const MainCase& c = GetParam();
-  ReplayFiles memory{
-      [&c](const std::string& path) {
-        return path.empty() ? KeyScript{} : KeyScript::Parse(c.script, path);
-      },
-      [&c](const std::string&, const Canvas&) { return c.image_written; }};
+  ReplayFiles memory{[&c](const std::string& path) {
+                       return path.empty() ? KeyScript{} : KeyScript::Parse(c.script, path);
+                     },
+                     [&c](const std::string&, const Canvas&) { return c.image_written; }};
   std::ostringstream out;
   std::ostringstream errors;
   EXPECT_EQ(ReplayMain(c.args, memory, out, errors), c.code);
@@ -201,19 +201,38 @@ TEST_P(ReplayMainTest, ExitCodeAndFirstErrorLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReplayMainTest,
-    ::testing::Values(
-        MainCase{"Runs", {"--frames", "3", "--keys", "k"}, "3 UP\n", true, 0, ""},
-        MainCase{"Help", {"--help"}, "", true, 0, ""},
-        MainCase{"EscapeEndsTheRun", {"--frames", "9", "--keys", "-"}, "2 -\n1 ESCAPE\n", true, 0,
-                 "brenmoor-replay: Escape on frame 3 ended the game"},
-        MainCase{"BadNumberShownEscaped", {"--frames", "1\a\xe9"}, "", true, 2,
-                 "brenmoor-replay: --frames: bad number '1\\x07\\xE9'"},
-        MainCase{"UnknownOptionShownEscaped", {"--\x1b]0;x\x07"}, "", true, 2,
-                 "brenmoor-replay: unknown option '--\\x1B]0;x\\x07'"},
-        MainCase{"BadScript", {"--frames", "2", "--keys", "k\tk"}, "1 UP\n1 JUMP\n", true, 2,
-                 "brenmoor-replay: k\\x09k:2: unknown key 'JUMP'"},
-        MainCase{"ImageNotWritten", {"--png-at", "2:x.png"}, "", false, 1,
-                 "brenmoor-replay: cannot write x.png"}),
+    ::testing::Values(MainCase{"Runs", {"--frames", "3", "--keys", "k"}, "3 UP\n", true, 0, ""},
+                      MainCase{"Help", {"--help"}, "", true, 0, ""},
+                      MainCase{"EscapeEndsTheRun",
+                               {"--frames", "9", "--keys", "-"},
+                               "2 -\n1 ESCAPE\n",
+                               true,
+                               0,
+                               "brenmoor-replay: Escape on frame 3 ended the game"},
+                      MainCase{"BadNumberShownEscaped",
+                               {"--frames", "1\a\xe9"},
+                               "",
+                               true,
+                               2,
+                               "brenmoor-replay: --frames: bad number '1\\x07\\xE9'"},
+                      MainCase{"UnknownOptionShownEscaped",
+                               {"--\x1b]0;x\x07"},
+                               "",
+                               true,
+                               2,
+                               "brenmoor-replay: unknown option '--\\x1B]0;x\\x07'"},
+                      MainCase{"BadScript",
+                               {"--frames", "2", "--keys", "k\tk"},
+                               "1 UP\n1 JUMP\n",
+                               true,
+                               2,
+                               "brenmoor-replay: k\\x09k:2: unknown key 'JUMP'"},
+                      MainCase{"ImageNotWritten",
+                               {"--png-at", "2:x.png"},
+                               "",
+                               false,
+                               1,
+                               "brenmoor-replay: cannot write x.png"}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -21,7 +21,7 @@ struct Successors {
 };
 
 // Each phase and the phases it may leave in `phase` for the next frame.
-const std::array<Successors, 8> kSuccessors = {{
+const std::array<Successors, 8> SUCCESSORS = {{
     {EnterTitle, {TitlePhase}},
     {TitlePhase, {TitlePhase, SetupLevel}},
     {SetupLevel, {LevelIntroPhase}},
@@ -33,10 +33,11 @@ const std::array<Successors, 8> kSuccessors = {{
 }};
 
 std::string PhaseFaults(Phase ran, const Game& game) {
-  for (const Successors& entry : kSuccessors) {
+  for (const Successors& entry : SUCCESSORS) {
     if (entry.ran != ran) continue;
     bool allowed = std::find(entry.next.begin(), entry.next.end(), game.phase) != entry.next.end();
-    return allowed ? "" : std::string(" ") + PhaseName(ran) + " left " + PhaseName(game.phase) + ";";
+    return allowed ? ""
+                   : std::string(" ") + PhaseName(ran) + " left " + PhaseName(game.phase) + ";";
   }
   return " unknown phase ran;";
 }

@@ -11,8 +11,8 @@ namespace brenmoor::checks {
 
 namespace {
 
-constexpr int kFirstTitleKey = 32;
-constexpr int kTitleKeys = 92;  // 32..123
+constexpr int FIRST_TITLE_KEY = 32;
+constexpr int TITLE_KEYS = 92;  // 32..123
 
 void Press(KeyState& keys, int key) { keys[std::size_t(key)] = kKeyDownBit; }
 
@@ -36,7 +36,7 @@ void RandomPlayer::Maybe(KeyState& keys, int key, int per_mille) {
 // level), now and then an option toggle.
 KeyState RandomPlayer::TitleKeys() {
   KeyState keys{};
-  if (Chance(500)) Press(keys, kFirstTitleKey + random_.Random(kTitleKeys));
+  if (Chance(500)) Press(keys, FIRST_TITLE_KEY + random_.Random(TITLE_KEYS));
   return keys;
 }
 

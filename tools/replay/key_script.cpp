@@ -98,12 +98,12 @@ std::string ReadAll(std::istream& in) {
 }  // namespace
 
 std::vector<std::string_view> Words(std::string_view line) {
-  constexpr std::string_view kSpace = " \t\n\v\f\r";
+  constexpr std::string_view WHITE_SPACE = " \t\n\v\f\r";
   std::vector<std::string_view> words;
-  for (std::size_t start = line.find_first_not_of(kSpace); start != std::string_view::npos;) {
-    std::size_t end = std::min(line.find_first_of(kSpace, start), line.size());
+  for (std::size_t start = line.find_first_not_of(WHITE_SPACE); start != std::string_view::npos;) {
+    std::size_t end = std::min(line.find_first_of(WHITE_SPACE, start), line.size());
     words.push_back(line.substr(start, end - start));
-    start = line.find_first_not_of(kSpace, end);
+    start = line.find_first_not_of(WHITE_SPACE, end);
   }
   return words;
 }

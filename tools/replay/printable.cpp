@@ -3,7 +3,7 @@
 namespace brenmoor::replay {
 
 std::string Printable(std::string_view text) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
+  static constexpr char HEX_DIGITS[] = "0123456789ABCDEF";
   std::string result;
   result.reserve(text.size());
   for (char c : text) {
@@ -11,7 +11,7 @@ std::string Printable(std::string_view text) {
     if (byte >= 0x20 && byte < 0x7F) {
       result += c;
     } else {
-      result += {'\\', 'x', kHex[byte >> 4], kHex[byte & 0xF]};
+      result += {'\\', 'x', HEX_DIGITS[byte >> 4], HEX_DIGITS[byte & 0xF]};
     }
   }
   return result;

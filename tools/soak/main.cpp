@@ -17,11 +17,11 @@ namespace brenmoor::soak {
 
 namespace {
 
-constexpr int kLevels = 130;
-constexpr int kOptionSets = 4;  // timed mode and no walls, each on or off
-constexpr int kStarts = kLevels * kOptionSets;
+constexpr int LEVELS = 130;
+constexpr int OPTION_SETS = 4;  // timed mode and no walls, each on or off
+constexpr int STARTS = LEVELS * OPTION_SETS;
 
-constexpr const char* kUsage =
+constexpr const char* USAGE =
     "usage: brenmoor-soak [--frames N] [--builds N] [--seed S] [--out DIR] [--replay PATH]\n"
     "Plays at least N frames in one game from each level 1..130 with each option set, then\n"
     "builds N more levels, checking every frame; stops at the first fault.\n";
@@ -75,8 +75,8 @@ SoakSettings ParseSettings(const std::vector<std::string>& args) {
 replay::ReplayOptions Start(std::uint64_t seed, long long n) {
   replay::ReplayOptions start;
   start.seed = seed;
-  start.level = int(1 + n % kLevels);
-  int options = int(n / kLevels % kOptionSets);
+  start.level = int(1 + n % LEVELS);
+  int options = int(n / LEVELS % OPTION_SETS);
   start.timed = (options & 1) != 0;
   start.no_walls = (options & 2) != 0;
   return start;
@@ -113,7 +113,8 @@ void PrintCounts(const SoakCounts& counts, long long builds_alone, double second
             << ", games over " << counts.games_over << ", portal jumps " << counts.portal_jumps
             << ", longest snake " << counts.longest_snake << '\n'
             << "soak: frames by phase";
-  for (const auto& [phase, frames] : counts.frames_by_phase) std::cout << ' ' << phase << ' ' << frames;
+  for (const auto& [phase, frames] : counts.frames_by_phase)
+    std::cout << ' ' << phase << ' ' << frames;
   std::cout << "\nsoak: time " << long(seconds) << " s\n";
 }
 
@@ -125,17 +126,17 @@ int Soak(const SoakSettings& settings) {
   settings_now = &settings;
   OnSanitizerDeath(ReportSanitizerFault);
   SoakCounts counts;
-  long long per_game = (settings.frames + kStarts - 1) / kStarts;
-  for (long long n = 0; n < kStarts; ++n) {
+  long long per_game = (settings.frames + STARTS - 1) / STARTS;
+  for (long long n = 0; n < STARTS; ++n) {
     if (!PlayOne(Start(settings.seed + std::uint64_t(n), n), per_game, counts)) return 1;
-    if ((n + 1) % kLevels == 0) {
-      std::cout << "soak: games " << n + 1 << '/' << kStarts << ", frames " << counts.frames
-                << ", " << long(elapsed()) << " s" << std::endl;
+    if ((n + 1) % LEVELS == 0) {
+      std::cout << "soak: games " << n + 1 << '/' << STARTS << ", frames " << counts.frames << ", "
+                << long(elapsed()) << " s" << std::endl;
     }
   }
   long long builds_in_games = counts.builds;
   for (long long n = 0; n < settings.builds; ++n) {
-    if (!PlayOne(Start(settings.seed + std::uint64_t(kStarts + n), n), 1, counts)) return 1;
+    if (!PlayOne(Start(settings.seed + std::uint64_t(STARTS + n), n), 1, counts)) return 1;
   }
   PrintCounts(counts, counts.builds - builds_in_games, elapsed());
   return 0;
@@ -150,7 +151,7 @@ int main(int argc, char** argv) {
   try {
     return Soak(ParseSettings(std::vector<std::string>(argv + 1, argv + argc)));
   } catch (const UsageError& error) {
-    std::cerr << "brenmoor-soak: " << error.what() << '\n' << kUsage;
+    std::cerr << "brenmoor-soak: " << error.what() << '\n' << USAGE;
     return 2;
   }
 }

@@ -10,7 +10,7 @@ namespace brenmoor::soak {
 namespace {
 
 // The player's choices are its own: the replay needs only the keys it pressed.
-constexpr std::uint64_t kPlayerSeedMix = 0x9E3779B97F4A7C15ULL;
+constexpr std::uint64_t PLAYER_SEED_MIX = 0x9E3779B97F4A7C15ULL;
 
 int BusyPairs(const Game& game) {
   return int(std::count(game.portal_busy.begin(), game.portal_busy.end(), true));
@@ -19,7 +19,7 @@ int BusyPairs(const Game& game) {
 }  // namespace
 
 SoakGame::SoakGame(const replay::ReplayOptions& start)
-    : start_(start), game_(start), player_(start.seed ^ kPlayerSeedMix) {}
+    : start_(start), game_(start), player_(start.seed ^ PLAYER_SEED_MIX) {}
 
 std::string SoakGame::Play(long long frames, SoakCounts& counts) {
   for (long long frame = 0; frame < frames; ++frame) {
