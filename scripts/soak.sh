@@ -27,10 +27,10 @@ fuzz() {
     echo "$BRENMOOR_ROOT/build-fuzz/fuzz/$target $out/$target-<file>"
     exit 1
   fi
-  local done_line executions
-  done_line=$(grep -E '^#[0-9]+ +DONE' "$out/$target.log" | tail -n 1)
+  local reached executions
+  reached=$(sed -nE 's/^#[0-9]+[[:space:]]+DONE[[:space:]]+//p' "$out/$target.log" | tail -n 1)
   executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$out/$target.log")
-  echo "fuzz: $target $executions executions in $FUZZ_SECONDS s; ${done_line#* DONE   }"
+  echo "fuzz: $target $executions executions in $FUZZ_SECONDS s; at the end $reached"
 }
 
 install_missing_packages
@@ -39,9 +39,20 @@ build_fuzz_tree
 mkdir -p "$out"
 echo "soak: $(nproc) x $(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1)," \
   "load $(cut -d' ' -f1-3 /proc/loadavg), $(date -u '+%Y-%m-%d %H:%M UTC')"
+replay="$BRENMOOR_ROOT/build-asan/tools/replay/brenmoor-replay"
+soak_status=0
+# A new seed each run, so that every run plays new games; the driver prints it.
 "$BRENMOOR_ROOT/build-asan/tools/soak/brenmoor-soak" --frames "$SOAK_FRAMES" \
-  --builds "$SOAK_BUILDS" --out "$out" \
-  --replay "$BRENMOOR_ROOT/build-asan/tools/replay/brenmoor-replay"
+  --builds "$SOAK_BUILDS" --seed "$(date +%s)" --out "$out" --replay "$replay" || soak_status=$?
+if [ "$soak_status" -eq 3 ]; then
+  exit 1  # a check failed, and the driver has said how to replay it
+elif [ "$soak_status" -ne 0 ]; then
+  # A sanitizer (or a signal) ended the driver inside the frame its script ends with.
+  frame=$(wc -l < "$out/soak-game.keys")
+  echo "soak: the driver died (status $soak_status) on frame $frame; it plays again with:"
+  echo "$replay $(cat "$out/soak-game.args") --frames $frame --state-at $frame"
+  exit 1
+fi
 for target in "${FUZZ_TARGETS[@]}"; do
   fuzz "$target"
 done

@@ -8,15 +8,15 @@
 #include "fake_platform.h"
 #include "phases/phases.h"
 #include "shell/form_snake.h"
+#include "title_text_styles.h"
 
 namespace brenmoor {
 namespace {
 
+using testing::COUNTER_STYLE;
+using testing::HELP_STYLE;
 using testing::ShowsText;
 using testing::TextStyle;
-
-constexpr TextStyle COUNTER_STYLE = {12, Rgb(125, 225, 95), clGreen};
-constexpr TextStyle HELP_STYLE = {11, Rgb(235, 220, 145), clOlive};
 
 class FormCreateStateTest : public ::testing::Test {
  protected:
@@ -68,7 +68,7 @@ TEST_F(FormCreateStateTest, FirstTitleFrameShowsTheZeroedGameAndTheOptionsOff) {
     const char* text;
   };
   for (const Text& t :
-       {Text{92, {24, clLime, clRed}, "  BRENMOOR SNAKE  "},
+       {Text{92, testing::TITLE_BANNER_STYLE, "  BRENMOOR SNAKE  "},
         Text{171, COUNTER_STYLE, " Puntuaci\xF3n 0 "}, Text{209, COUNTER_STYLE, " Nivel 0 "},
         Text{458, HELP_STYLE, " Pulsa 'W' o 'F4' para quitar paredes "},
         Text{492, HELP_STYLE, " Pulsa 'A' o 'F8' para otro modo "}}) {

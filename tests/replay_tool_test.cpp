@@ -5,7 +5,6 @@
 
 #include "platform/random_source.h"
 #include "tools/replay/key_script.h"
-#include "tools/replay/key_script_recorder.h"
 #include "tools/replay/replay_options.h"
 #include "tools/replay/replay_run.h"
 
@@ -76,27 +75,23 @@ TEST(KeyScriptTest, EveryKeyNameReadsBackAsItsCode) {
   }
 }
 
-TEST(KeyScriptTest, ARecordedScriptPlaysTheSameSnapshots) {
+TEST(KeyScriptTest, WrittenLinesPlayTheSameSnapshots) {
   RandomSource random(11);
-  KeyScriptRecorder recorder;
   std::vector<KeyState> frames;
-  KeyState keys{};
-  for (int frame = 0; frame < 600; ++frame) {
-    // Runs of equal snapshots, some empty, keys from the whole range.
-    if (random.Random(4) == 0) {
-      keys = {};
-      for (int n = random.Random(4); n > 0; --n)
-        keys[std::size_t(random.Random(256))] = kKeyDownBit;
-    }
-    recorder.Add(keys);
-    frames.push_back(keys);
+  std::string text;
+  for (int line = 0; line < 300; ++line) {
+    // Keys from the whole range, held for one frame or a few.
+    KeyState keys{};
+    for (int n = random.Random(4); n > 0; --n) keys[std::size_t(random.Random(256))] = kKeyDownBit;
+    int held = 1 + random.Random(3);
+    text += KeyScriptLine(held, keys);
+    frames.insert(frames.end(), std::size_t(held), keys);
   }
-  EXPECT_EQ(recorder.frames(), 600);
-  KeyScript script = ParseText(recorder.Text());
+  KeyScript script = ParseText(text);
   for (std::size_t frame = 1; frame <= frames.size(); ++frame) {
     ASSERT_EQ(script.KeysAt((long long)frame), frames[frame - 1]) << "frame " << frame;
   }
-  EXPECT_EQ(script.KeysAt(601), KeyState{});
+  EXPECT_EQ(script.KeysAt((long long)frames.size() + 1), KeyState{});
 }
 
 TEST(ReplayOptionsTest, ReadsEveryOption) {

@@ -7,13 +7,13 @@
 
 #include "canvas_probe.h"
 #include "play_fixture.h"
+#include "title_text_styles.h"
 
 namespace brenmoor {
 namespace {
 
+using testing::COUNTER_STYLE;
 using testing::ShowsText;
-
-constexpr testing::TextStyle COUNTER_STYLE = {12, Rgb(125, 225, 95), clGreen};
 
 struct HandOverCase {
   std::string name;

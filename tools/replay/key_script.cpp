@@ -135,6 +135,14 @@ std::string KeyName(int virtual_key) {
   return code.size() < 2 ? "0" + code : code;
 }
 
+std::string KeyScriptLine(long long frames, const KeyState& keys) {
+  std::string down;
+  for (int key = 0; key < int(keys.size()); ++key) {
+    if (IsKeyDown(keys, key)) down += (down.empty() ? "" : "+") + KeyName(key);
+  }
+  return std::to_string(frames) + ' ' + (down.empty() ? "-" : down) + '\n';
+}
+
 KeyScript KeyScript::Parse(std::string_view text, const std::string& source_name) {
   KeyScript script;
   long long last_frame = 0;

@@ -46,4 +46,7 @@ std::vector<std::string_view> Words(std::string_view line);
 // The name that VirtualKeyFromName reads back as `virtual_key` (0..255).
 std::string KeyName(int virtual_key);
 
+// The script line that holds these keys down for `frames` frames.
+std::string KeyScriptLine(long long frames, const KeyState& keys);
+
 }  // namespace brenmoor::replay

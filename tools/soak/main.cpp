@@ -1,16 +1,16 @@
 // brenmoor-soak: plays long seeded games of random keys from every level with
 // every option, and builds many levels, checking every frame; stops at the first
-// fault with the brenmoor-replay command that shows it.
+// fault with the brenmoor-replay command that shows it. The game being played
+// keeps its replay arguments and its keys in OUT/soak-game.args and .keys, so a
+// crash can be replayed too (scripts/soak.sh prints the command then).
 #include <charconv>
 #include <chrono>
 #include <fstream>
 #include <iostream>
-#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "tools/soak/sanitizer_death.h"
 #include "tools/soak/soak_game.h"
 
 namespace brenmoor::soak {
@@ -20,6 +20,7 @@ namespace {
 constexpr int LEVELS = 130;
 constexpr int OPTION_SETS = 4;  // timed mode and no walls, each on or off
 constexpr int STARTS = LEVELS * OPTION_SETS;
+constexpr int EXIT_FAULT = 3;  // a check failed; a sanitizer exits with 1
 
 constexpr const char* USAGE =
     "usage: brenmoor-soak [--frames N] [--builds N] [--seed S] [--out DIR] [--replay PATH]\n"
@@ -82,27 +83,19 @@ replay::ReplayOptions Start(std::uint64_t seed, long long n) {
   return start;
 }
 
-// The game being played, for the report of a sanitizer that ends the process.
-const SoakSettings* settings_now = nullptr;
-const SoakGame* game_now = nullptr;
-
-void ReportFault(const std::string& faults) {
-  std::string path = settings_now->out + "/soak-fault.keys";
-  std::ofstream(path) << game_now->KeyScriptText();
-  std::cerr << "brenmoor-soak: fault on frame " << game_now->frames() << ":" << faults << '\n'
-            << "The game's keys are in " << path << "; it plays again with:\n"
-            << settings_now->replay << ' ' << game_now->ReplayArguments(path) << '\n';
-}
-
-void ReportSanitizerFault() { ReportFault(" sanitizer report above;"); }
-
-bool PlayOne(const replay::ReplayOptions& start, long long frames, SoakCounts& counts) {
-  auto game = std::make_unique<SoakGame>(start);
-  game_now = game.get();
-  std::string faults = game->Play(frames, counts);
-  if (!faults.empty()) ReportFault(faults);
-  game_now = nullptr;
-  return faults.empty();
+// Plays one game; false after reporting its first fault.
+bool PlayOne(const SoakSettings& settings, const replay::ReplayOptions& start, long long frames,
+             SoakCounts& counts) {
+  SoakGame game(start, settings.out + "/soak-game.keys");
+  std::ofstream(settings.out + "/soak-game.args") << game.StartArguments() << '\n';
+  std::string faults = game.Play(frames, counts);
+  if (faults.empty()) return true;
+  std::string frame = std::to_string(game.frames());
+  std::cerr << "brenmoor-soak: fault on frame " << frame << ":" << faults << '\n'
+            << "It plays again with:\n"
+            << settings.replay << ' ' << game.StartArguments() << " --frames " << frame
+            << " --state-at " << frame << '\n';
+  return false;
 }
 
 void PrintCounts(const SoakCounts& counts, long long builds_alone, double seconds) {
@@ -113,8 +106,9 @@ void PrintCounts(const SoakCounts& counts, long long builds_alone, double second
             << ", games over " << counts.games_over << ", portal jumps " << counts.portal_jumps
             << ", longest snake " << counts.longest_snake << '\n'
             << "soak: frames by phase";
-  for (const auto& [phase, frames] : counts.frames_by_phase)
+  for (const auto& [phase, frames] : counts.frames_by_phase) {
     std::cout << ' ' << phase << ' ' << frames;
+  }
   std::cout << "\nsoak: time " << long(seconds) << " s\n";
 }
 
@@ -123,12 +117,14 @@ int Soak(const SoakSettings& settings) {
   auto elapsed = [&] {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
   };
-  settings_now = &settings;
-  OnSanitizerDeath(ReportSanitizerFault);
+  std::cout << "soak: seed " << settings.seed << ", " << STARTS << " games, then "
+            << settings.builds << " level builds" << std::endl;
   SoakCounts counts;
   long long per_game = (settings.frames + STARTS - 1) / STARTS;
   for (long long n = 0; n < STARTS; ++n) {
-    if (!PlayOne(Start(settings.seed + std::uint64_t(n), n), per_game, counts)) return 1;
+    if (!PlayOne(settings, Start(settings.seed + std::uint64_t(n), n), per_game, counts)) {
+      return EXIT_FAULT;
+    }
     if ((n + 1) % LEVELS == 0) {
       std::cout << "soak: games " << n + 1 << '/' << STARTS << ", frames " << counts.frames << ", "
                 << long(elapsed()) << " s" << std::endl;
@@ -136,7 +132,9 @@ int Soak(const SoakSettings& settings) {
   }
   long long builds_in_games = counts.builds;
   for (long long n = 0; n < settings.builds; ++n) {
-    if (!PlayOne(Start(settings.seed + std::uint64_t(STARTS + n), n), 1, counts)) return 1;
+    if (!PlayOne(settings, Start(settings.seed + std::uint64_t(STARTS + n), n), 1, counts)) {
+      return EXIT_FAULT;
+    }
   }
   PrintCounts(counts, counts.builds - builds_in_games, elapsed());
   return 0;

@@ -4,6 +4,7 @@
 
 #include "phases/phases.h"
 #include "tools/checks/snake_chain.h"
+#include "tools/replay/key_script.h"
 
 namespace brenmoor::soak {
 
@@ -18,13 +19,19 @@ int BusyPairs(const Game& game) {
 
 }  // namespace
 
-SoakGame::SoakGame(const replay::ReplayOptions& start)
-    : start_(start), game_(start), player_(start.seed ^ PLAYER_SEED_MIX) {}
+SoakGame::SoakGame(const replay::ReplayOptions& start, const std::string& keys_path)
+    : start_(start),
+      keys_path_(keys_path),
+      keys_(keys_path),
+      game_(start),
+      player_(start.seed ^ PLAYER_SEED_MIX) {}
 
 std::string SoakGame::Play(long long frames, SoakCounts& counts) {
   for (long long frame = 0; frame < frames; ++frame) {
     KeyState keys = player_.Keys(game_.game());
-    keys_.Add(keys);
+    // On disk before the frame runs: a crash in it leaves a whole script.
+    keys_ << replay::KeyScriptLine(1, keys) << std::flush;
+    ++frames_;
     Phase ran = game_.game().phase;
     int busy_before = BusyPairs(game_.game());
     if (!game_.Step(keys)) return " Escape ended the game;";
@@ -47,13 +54,12 @@ void SoakGame::Count(Phase ran, int busy_before, SoakCounts& counts) const {
   counts.longest_snake = std::max(counts.longest_snake, checks::ChainLength(game).value_or(0));
 }
 
-std::string SoakGame::ReplayArguments(const std::string& keys_path) const {
-  std::string frame = std::to_string(frames());
+std::string SoakGame::StartArguments() const {
   std::string args = "--seed " + std::to_string(start_.seed);
   if (start_.level) args += " --level " + std::to_string(*start_.level);
   if (start_.timed) args += " --timed";
   if (start_.no_walls) args += " --no-walls";
-  return args + " --keys " + keys_path + " --frames " + frame + " --state-at " + frame;
+  return args + " --keys " + keys_path_;
 }
 
 }  // namespace brenmoor::soak
