@@ -1,4 +1,4 @@
-# The steps play.sh and test.sh share: install the Debian packages that are
+# The steps the scripts share: install the Debian packages that are
 # missing, then build a tree, configuring it only the first time. Sourced.
 
 BRENMOOR_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -7,6 +7,7 @@ BRENMOOR_PACKAGES=(
   g++ cmake ninja-build pkg-config libsdl2-dev libx11-dev libstb-dev fonts-liberation2
   libgtest-dev libbenchmark-dev xvfb xdotool imagemagick openbox wmctrl x11-utils python3
   desktop-file-utils dpkg-dev clang-14 libclang-rt-14-dev
+  emscripten nodejs chromium fonttools
 )
 
 missing_packages() {
@@ -33,14 +34,19 @@ install_missing_packages() {
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
 }
 
-# build DIR [CMAKE_OPTION...]: DIR is relative to the repository root.
-build_tree() {
+# configure_tree DIR [CMAKE_OPTION...]: DIR is relative to the repository root.
+configure_tree() {
   local dir="$BRENMOOR_ROOT/$1"
   shift
   if [ ! -f "$dir/build.ninja" ]; then
     cmake -S "$BRENMOOR_ROOT" -B "$dir" -G Ninja "$@"
   fi
-  ninja -C "$dir"
+}
+
+# build_tree DIR [CMAKE_OPTION...]: configures DIR the first time, then builds it all.
+build_tree() {
+  configure_tree "$@"
+  ninja -C "$BRENMOOR_ROOT/$1"
 }
 
 # The libFuzzer targets need clang; their tree holds nothing else.

@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # Installs what the build needs, builds the normal and the sanitizer trees and
-# runs the whole test suite in both, then a short run of each fuzz target.
+# the web build, and runs the whole test suite in all three, then a short run of
+# each fuzz target in their own clang tree.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 install_missing_packages
 build_tree build
 build_tree build-asan -DBRENMOOR_SANITIZE=ON
+"$BRENMOOR_ROOT/scripts/build-web.sh"
 build_fuzz_tree
 ctest --test-dir "$BRENMOOR_ROOT/build" --output-on-failure -j "$(nproc)"
 ctest --test-dir "$BRENMOOR_ROOT/build-asan" --output-on-failure -j "$(nproc)"
+ctest --test-dir "$BRENMOOR_ROOT/build-web-cmake" --output-on-failure
 ctest --test-dir "$BRENMOOR_ROOT/build-fuzz" --output-on-failure -j "$(nproc)"

@@ -5,14 +5,9 @@
 #include <SDL_surface.h>
 
 #include "platform/canvas.h"
+#include "platform/row_band.h"
 
 namespace brenmoor {
-
-// Rows [top, bottom) of the image; empty when top == bottom.
-struct RowBand {
-  int top = 0;
-  int bottom = 0;
-};
 
 // Copies the image into a surface of its size and returns the rows that
 // changed. A surface in another pixel layout gets every row.
