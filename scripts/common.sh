@@ -7,6 +7,7 @@ BRENMOOR_PACKAGES=(
   g++ cmake ninja-build pkg-config libsdl2-dev libx11-dev libstb-dev fonts-liberation2
   libgtest-dev libbenchmark-dev xvfb xdotool imagemagick openbox wmctrl x11-utils python3
   desktop-file-utils dpkg-dev lintian appstream man-db python3-debian x11-xserver-utils
+  clang-14 libclang-rt-14-dev
   emscripten nodejs chromium fonttools
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest wine wine64 icoutils unzip
 )
@@ -59,4 +60,9 @@ build_windows_tree() {
 # The golden images' cases, "NAME FRAME REPLAY-ARGUMENTS..." a line.
 golden_cases() {
   grep -v -e '^#' -e '^[[:space:]]*$' "$BRENMOOR_ROOT/tests/golden/cases.txt"
+}
+
+# The libFuzzer targets need clang; their tree holds nothing else.
+build_fuzz_tree() {
+  build_tree build-fuzz -DBRENMOOR_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++-14
 }
