@@ -100,9 +100,18 @@ class XSession:
         self.run(["wineserver", "-w"], check=False)
 
     def _start_window_manager(self):
-        self.spawn(["openbox", "--sm-disable"])
-        wait_for(lambda: self.run(["wmctrl", "-m"], check=False).returncode == 0,
-                 "openbox to manage the display")
+        """Starts openbox, and again should it end before it manages the
+        display; what it printed goes with a failure's screenshots."""
+        window_manager = None
+
+        def managed():
+            nonlocal window_manager
+            if window_manager is None or window_manager.poll() is not None:
+                window_manager = self.spawn(["openbox", "--sm-disable"],
+                                            stderr=self.new_log("openbox-stderr"))
+            return self.run(["wmctrl", "-m"], check=False).returncode == 0
+
+        wait_for(managed, "openbox to manage the display", interval=0.2)
 
     def spawn(self, command, stderr=subprocess.DEVNULL):
         process = subprocess.Popen(command, env=self.env, stdout=subprocess.DEVNULL,
