@@ -53,8 +53,7 @@ build_tree() {
 
 # The Windows game, cross-built with mingw-w64 into build-windows/.
 build_windows_tree() {
-  build_tree build-windows -DCMAKE_TOOLCHAIN_FILE="$BRENMOOR_ROOT/cmake/mingw-w64.cmake" \
-    -DCMAKE_BUILD_TYPE=Release
+  build_tree build-windows -DCMAKE_TOOLCHAIN_FILE="$BRENMOOR_ROOT/cmake/mingw-w64.cmake"
 }
 
 # The golden images' cases, "NAME FRAME REPLAY-ARGUMENTS..." a line.

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""End to end: on a desktop scaled to 200 % (the X resource Xft.dpi at 192)
-the window opens at 1122 x 1122 with the title drawn at twice the size, sharp,
-and its frames go on."""
+"""End to end: on a desktop scaled to 200 % (the X resource Xft.dpi at 192,
+and under Wine its own DPI at 192) the window opens at 1122 x 1122 with the
+title drawn at twice the size, sharp, and its frames go on."""
 
 import sys
 
@@ -13,6 +13,10 @@ FACTOR = 2
 
 def scaled_desktop(session):
     session.run(["sh", "-c", "echo 'Xft.dpi: 192' | xrdb -merge"])
+    if session.wine_prefix:
+        # Wine keeps its scale in the prefix's registry, where it stays.
+        session.run(["wine", "reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels",
+                     "/t", "REG_DWORD", "/d", "192", "/f"])
 
 
 def enlarged_title(shot):

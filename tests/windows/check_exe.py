@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Checks the Windows game's .exe: it imports only DLLs that every Windows has,
-its version record names the product in Spanish with code page 1252, and its
-icon holds every size Windows asks for."""
+it loads at a random address and keeps its data out of execution (Windows'
+hardening), its version record names the product in Spanish with code page
+1252, and its icon holds every size Windows asks for."""
 
 import argparse
 import re
@@ -9,6 +10,7 @@ import struct
 import subprocess
 import sys
 
+HARDENING = {"DYNAMIC_BASE", "HIGH_ENTROPY_VA", "NX_COMPAT"}
 SYSTEM_DLLS = {"kernel32.dll", "user32.dll", "gdi32.dll", "winmm.dll", "msvcrt.dll"}
 VERSION = (1, 0, 0, 22)
 LANGUAGE = 0x0C0A  # Spanish, modern sort
@@ -28,8 +30,14 @@ def output_of(command, text=True):
     return subprocess.run(command, capture_output=True, check=True, text=text).stdout
 
 
-def imported_dlls(objdump, exe):
-    return re.findall(r"DLL Name: (\S+)", output_of([objdump, "-p", exe]))
+def imported_dlls(headers):
+    return re.findall(r"DLL Name: (\S+)", headers)
+
+
+def dll_characteristics(headers):
+    """The flags objdump lists, one a line, under DllCharacteristics."""
+    block = re.search(r"DllCharacteristics\s+[0-9a-f]+\n((?:\t+[A-Z_]+\n)*)", headers)
+    return set(block.group(1).split()) if block else set()
 
 
 def align4(offset):
@@ -100,10 +108,14 @@ def main():
     parser.add_argument("exe")
     args = parser.parse_args()
 
-    dlls = imported_dlls(args.objdump, args.exe)
+    headers = output_of([args.objdump, "-p", args.exe])
+    dlls = imported_dlls(headers)
     print(f"imports: {', '.join(dlls)}")
     problems = [f"imports {dll}, which Windows does not ship" for dll in dlls
                 if dll.lower() not in SYSTEM_DLLS]
+    missing = HARDENING - dll_characteristics(headers)
+    if missing:
+        problems.append(f"the .exe lacks {', '.join(sorted(missing))}")
     problems += version_problems(args.exe)
     sizes = icon_sizes(args.exe)
     print(f"icon sizes: {sizes}")
