@@ -14,6 +14,8 @@
 #include "platform/icon.h"
 #include "platform/sdl/sdl_keymap.h"
 #include "platform/sdl/surface_update.h"
+#include "platform/sdl/unused_services.h"
+#include "platform/sdl/x11_wait.h"
 #include "platform/sdl/x11_window_loss.h"
 
 namespace brenmoor {
@@ -46,6 +48,7 @@ void SetIcon(SDL_Window* window) {
 
 struct SdlPlatform::Impl {
   SDL_Window* window = nullptr;
+  std::unique_ptr<X11Wait> wait;
   IdleHandler idle;
   bool quit = false;
   // The window's surface holds the last image presented, to repaint the window
@@ -74,6 +77,7 @@ SdlPlatform::SdlPlatform() : impl_(std::make_unique<Impl>()) {
   // Else SDL takes a GL path that recreates the window and delays the first frame.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_APP_NAME, kTitle);
+  SkipUnusedServices();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) FailWithSdlError("Cannot start SDL video");
   if (HasNoDisplay()) {
     SDL_Quit();
@@ -87,6 +91,7 @@ SdlPlatform::SdlPlatform() : impl_(std::make_unique<Impl>()) {
   }
   SetIcon(impl_->window);
   TreatWindowLossAsClose(impl_->window);
+  impl_->wait = std::make_unique<X11Wait>(impl_->window);
 }
 
 SdlPlatform::~SdlPlatform() {
@@ -96,14 +101,16 @@ SdlPlatform::~SdlPlatform() {
 }
 
 // Like a Windows message loop: idle processing runs whenever the queue is
-// empty, and the loop waits for an event only when the handler is done.
+// empty, and the loop waits for an event only when the handler is done. SDL is
+// asked for events only when some are waiting, so an idle wake-up that found
+// none costs no read of the connection.
 int SdlPlatform::RunMessageLoop() {
   SDL_ShowWindow(impl_->window);
   SDL_Event event;
   while (!impl_->quit) {
-    if (SDL_PollEvent(&event)) {
-      impl_->Handle(event);
-      continue;
+    if (impl_->wait->EventsWaiting()) {
+      while (!impl_->quit && SDL_PollEvent(&event)) impl_->Handle(event);
+      if (impl_->quit) break;
     }
     bool done = true;
     if (impl_->idle) impl_->idle(done);
@@ -121,7 +128,7 @@ void SdlPlatform::ReadKeyboard(KeyState& keys) {
   FillKeyState(std::span(down, std::size_t(count)), SDL_GetKeyFromScancode, num_lock, keys);
 }
 
-void SdlPlatform::Sleep(std::uint32_t milliseconds) { SDL_Delay(milliseconds); }
+void SdlPlatform::Sleep(std::uint32_t milliseconds) { impl_->wait->Sleep(milliseconds); }
 
 void SdlPlatform::PostQuit() { impl_->quit = true; }
 
@@ -143,6 +150,7 @@ void SdlPlatform::Present(const Canvas& image) {
   if (band.top == band.bottom) return;
   SDL_Rect rect{0, band.top, Canvas::kWidth, band.bottom - band.top};
   SDL_UpdateWindowSurfaceRects(impl_->window, &rect, 1);
+  impl_->wait->RepliesRead();
 }
 
 std::uint64_t SdlPlatform::ClockSeed() {
