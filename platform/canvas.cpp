@@ -9,6 +9,7 @@
 #include "platform/corner_insets.h"
 #include "platform/rounded_box.h"
 #include "platform/text/text_engine.h"
+#include "platform/text/text_line_cache.h"
 
 namespace brenmoor {
 
@@ -60,7 +61,9 @@ inline void FillColumns(Color* row, std::int64_t begin, std::int64_t end, Color 
 }  // namespace
 
 Canvas::Canvas()
-    : pixels_(std::size_t(kWidth) * kHeight, clWhite), text_(std::make_unique<TextEngine>()) {}
+    : pixels_(std::size_t(kWidth) * kHeight, clWhite),
+      text_(std::make_unique<TextEngine>()),
+      lines_(std::make_unique<TextLineCache>()) {}
 
 Canvas::~Canvas() = default;
 
@@ -136,15 +139,27 @@ TextSize Canvas::TextExtent(std::string_view cp1252_text) {
   return text_->Extent(font.size, cp1252_text);
 }
 
+// The line is made whole once and its visible part copied.
 void Canvas::TextOut(int x, int y, std::string_view cp1252_text) {
-  const TextSize size = TextExtent(cp1252_text);
+  const TextLine& line = lines_->Get(*text_, font.size, font.color, brush.color, cp1252_text);
   const Rect box{std::max(x, 0), std::max(y, 0),
-                 int(std::min<std::int64_t>(std::int64_t(x) + size.cx, kWidth)),
-                 int(std::min<std::int64_t>(std::int64_t(y) + size.cy, kHeight))};
+                 int(std::min<std::int64_t>(std::int64_t(x) + line.width, kWidth)),
+                 int(std::min<std::int64_t>(std::int64_t(y) + line.height, kHeight))};
   if (box.left >= box.right || box.top >= box.bottom) return;
-  for (int row = box.top; row < box.bottom; ++row)
-    FillColumns(&pixels_[IndexOf(0, row)], box.left, box.right, brush.color);
-  text_->Draw({pixels_.data(), kWidth, kHeight}, box, x, y, font.size, font.color, cp1252_text);
+  const std::size_t bytes = std::size_t(box.right - box.left) * sizeof(Color);
+  for (int row = box.top; row < box.bottom; ++row) {
+    const std::size_t from =
+        std::size_t(row - y) * std::size_t(line.width) + std::size_t(box.left - x);
+    std::memcpy(&pixels_[IndexOf(box.left, row)], &line.pixels[from], bytes);
+  }
+}
+
+void Canvas::CopyBlock(int x, int y, const Rect& source) {
+  const std::size_t count = std::size_t(source.right - source.left);
+  Color* to = pixels_.data() + IndexOf(x, y);
+  const Color* from = pixels_.data() + IndexOf(source.left, source.top);
+  for (int row = source.top; row < source.bottom; ++row, to += kWidth, from += kWidth)
+    std::memcpy(to, from, count * sizeof(Color));
 }
 
 Color Canvas::Pixels(int x, int y) const {

@@ -16,6 +16,7 @@ namespace brenmoor {
 class RoundedBox;
 struct ShapeRow;
 class TextEngine;
+class TextLineCache;
 
 struct Rect {
   std::int32_t left = 0;
@@ -69,6 +70,10 @@ class Canvas {
   // Text with its top left at (x, y), on an opaque brush-coloured box of TextExtent's size.
   void TextOut(int x, int y, std::string_view cp1252_text);
 
+  // Copies the source rectangle of the image so that its top left lands on
+  // (x, y); source and destination must lie within the image and not overlap.
+  void CopyBlock(int x, int y, const Rect& source);
+
   Color Pixels(int x, int y) const;  // clBlack outside the image
   void Pixels(int x, int y, Color color);
 
@@ -89,6 +94,7 @@ class Canvas {
   std::vector<Color> pixels_;
   CornerCache corners_;
   std::unique_ptr<TextEngine> text_;
+  std::unique_ptr<TextLineCache> lines_;
   int pen_x_ = 0;
   int pen_y_ = 0;
 };

@@ -4,9 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
-
-#include "platform/canvas.h"
 
 namespace brenmoor {
 
@@ -45,8 +44,23 @@ void DrawBackground(Canvas& canvas) {
   canvas.Rectangle(0, 0, Canvas::kWidth, Canvas::kHeight);
 }
 
+// The cells that something other than the background lies under when the
+// cells are drawn.
+using CellMask = std::array<std::array<bool, BOARD_SIZE>, BOARD_SIZE>;
+
+void Cover(CellMask& covered, const Rect& box) {
+  const int last = BOARD_SIZE - 1;
+  const int top = std::clamp(box.top / CELL_PIXELS, 0, last);
+  const int bottom = std::clamp((box.bottom - 1) / CELL_PIXELS, 0, last);
+  const int left = std::clamp(box.left / CELL_PIXELS, 0, last);
+  const int right = std::clamp((box.right - 1) / CELL_PIXELS, 0, last);
+  for (int r = top; r <= bottom; ++r) {
+    for (int c = left; c <= right; ++c) covered[std::size_t(r)][std::size_t(c)] = true;
+  }
+}
+
 // Each id paints its partner's cell, so both cells of a pair get a tile.
-void DrawPortals(const Game& game, Canvas& canvas) {
+void DrawPortals(const Game& game, Canvas& canvas, CellMask& covered) {
   canvas.font.size = PORTAL_FONT_SIZE;
   canvas.font.color = PORTAL_NUMBER;
   for (int id = 2; id <= game.portal_top_id; ++id) {
@@ -56,7 +70,8 @@ void DrawPortals(const Game& game, Canvas& canvas) {
     canvas.pen.color = Rgb(22 * n + 24, 11 * n + 12, 17 * n + 99);
     canvas.brush.color = Rgb(252 - 17 * n, 11 * n + 12, 22 * n + 24);
     canvas.RoundRect(x, y, x + CELL_PIXELS, y + CELL_PIXELS, CORNER, CORNER);
-    DrawCenteredText(canvas, x + 8, y + 8, std::to_string(n));
+    Cover(covered, {x, y, x + CELL_PIXELS, y + CELL_PIXELS});
+    Cover(covered, DrawCenteredText(canvas, x + 8, y + 8, std::to_string(n)));
   }
 }
 
@@ -80,33 +95,69 @@ void DrawFood(Canvas& canvas, Color brush, int x, int y) {
   canvas.RoundRect(x + 2, y + 2, x + 15, y + 15, CORNER, CORNER);
 }
 
-void DrawCell(Canvas& canvas, std::int32_t code, bool blink, int x, int y) {
+// What a cell shows; cells of one look draw the same pixels.
+enum class Look { kNone, kBody, kWall, kFood, kFood4, kFood7, kFood13, kCount };
+
+Look LookOf(std::int32_t code) {
   switch (code) {
     case DIR_UP:
     case DIR_RIGHT:
     case DIR_DOWN:
     case DIR_LEFT:
-      return DrawBody(canvas, blink, x, y);
+      return Look::kBody;
     case CELL_WALL:
-      return DrawWall(canvas, x, y);
+      return Look::kWall;
     case CELL_FOOD:
-      return DrawFood(canvas, Rgb(245, 150, 90), x, y);
+      return Look::kFood;
     case CELL_FOOD_4:
-      return DrawFood(canvas, Rgb(144, 207, 111), x, y);
+      return Look::kFood4;
     case CELL_FOOD_7:
-      return DrawFood(canvas, Rgb(255, 92, 216), x, y);
+      return Look::kFood7;
     case CELL_FOOD_13:
+      return Look::kFood13;
+    default:
+      return Look::kNone;
+  }
+}
+
+// Every shape stays within its own cell.
+void DrawCell(Canvas& canvas, Look look, bool blink, int x, int y) {
+  switch (look) {
+    case Look::kBody:
+      return DrawBody(canvas, blink, x, y);
+    case Look::kWall:
+      return DrawWall(canvas, x, y);
+    case Look::kFood:
+      return DrawFood(canvas, Rgb(245, 150, 90), x, y);
+    case Look::kFood4:
+      return DrawFood(canvas, Rgb(144, 207, 111), x, y);
+    case Look::kFood7:
+      return DrawFood(canvas, Rgb(255, 92, 216), x, y);
+    case Look::kFood13:
       return DrawFood(canvas, Rgb(92, 117, 122), x, y);
     default:
       return;
   }
 }
 
-void DrawCells(const Game& game, Canvas& canvas) {
+// A cell of a look drawn over bare background has the pixels of the first such
+// cell, which is drawn and then copied, much faster than drawn again. A cell
+// over a portal's tile or number is drawn over what lies there.
+void DrawCells(const Game& game, Canvas& canvas, const CellMask& covered) {
+  std::array<std::optional<Rect>, std::size_t(Look::kCount)> first{};
   for (int r = 0; r < BOARD_SIZE; ++r) {
     for (int c = 0; c < BOARD_SIZE; ++c) {
-      DrawCell(canvas, game.board[std::size_t(r)][std::size_t(c)], game.blink, CELL_PIXELS * c,
-               CELL_PIXELS * r);
+      const Look look = LookOf(game.board[std::size_t(r)][std::size_t(c)]);
+      if (look == Look::kNone) continue;
+      const int x = CELL_PIXELS * c, y = CELL_PIXELS * r;
+      const bool bare = !covered[std::size_t(r)][std::size_t(c)];
+      std::optional<Rect>& model = first[std::size_t(look)];
+      if (bare && model) {
+        canvas.CopyBlock(x, y, *model);
+        continue;
+      }
+      DrawCell(canvas, look, game.blink, x, y);
+      if (bare) model = Rect{x, y, x + CELL_PIXELS, y + CELL_PIXELS};
     }
   }
 }
@@ -155,9 +206,11 @@ void DrawBanners(const Game& game, Canvas& canvas) {
 
 }  // namespace
 
-void DrawCenteredText(Canvas& canvas, int x, int y, std::string_view cp1252_text) {
+Rect DrawCenteredText(Canvas& canvas, int x, int y, std::string_view cp1252_text) {
   TextSize size = canvas.TextExtent(cp1252_text);
-  canvas.TextOut(x - size.cx / 2, y - size.cy / 2, cp1252_text);
+  const int left = x - size.cx / 2, top = y - size.cy / 2;
+  canvas.TextOut(left, top, cp1252_text);
+  return {left, top, left + size.cx, top + size.cy};
 }
 
 void DrawPauseBanner(Canvas& canvas) { DrawBanner(canvas, clFuchsia, clYellow, " PAUSADO "); }
@@ -165,8 +218,9 @@ void DrawPauseBanner(Canvas& canvas) { DrawBanner(canvas, clFuchsia, clYellow, "
 void DrawBoard(const Game& game) {
   Canvas& canvas = game.canvas;
   DrawBackground(canvas);
-  DrawPortals(game, canvas);
-  DrawCells(game, canvas);
+  CellMask covered{};
+  DrawPortals(game, canvas, covered);
+  DrawCells(game, canvas, covered);
   DrawHead(game, canvas);
   DrawBanners(game, canvas);
 }
