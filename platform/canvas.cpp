@@ -62,6 +62,7 @@ inline void FillColumns(Color* row, std::int64_t begin, std::int64_t end, Color 
 
 Canvas::Canvas()
     : pixels_(std::size_t(kWidth) * kHeight, clWhite),
+      row_changes_(kHeight, changes_),
       text_(std::make_unique<TextEngine>()),
       lines_(std::make_unique<TextLineCache>()) {}
 
@@ -86,7 +87,14 @@ void Canvas::FrameRect(const Rect& rect) {
 // The middle rows all look alike and the bottom rows mirror the top ones, so a
 // filled shape copies rows it has painted; only a shape reaching past the
 // image's sides needs its rows cut.
+void Canvas::Touch(std::int64_t top, std::int64_t bottom) {
+  if (top >= bottom) return;
+  ++changes_;
+  std::fill(row_changes_.begin() + top, row_changes_.begin() + bottom, changes_);
+}
+
 void Canvas::PaintShape(const RoundedBox& shape, Color outline, std::optional<Color> fill) {
+  Touch(VisibleRow(shape.top()), VisibleRow(shape.bottom()));
   const bool cut = shape.left() < 0 || shape.right() > kWidth;
   const auto row_at = [&](std::int64_t y) { return cut ? Visible(shape.Row(y)) : shape.Row(y); };
   const std::int64_t middle_top = std::min(shape.top() + shape.edge_rows(), shape.bottom());
@@ -146,6 +154,7 @@ void Canvas::TextOut(int x, int y, std::string_view cp1252_text) {
                  int(std::min<std::int64_t>(std::int64_t(x) + line.width, kWidth)),
                  int(std::min<std::int64_t>(std::int64_t(y) + line.height, kHeight))};
   if (box.left >= box.right || box.top >= box.bottom) return;
+  Touch(box.top, box.bottom);
   const std::size_t bytes = std::size_t(box.right - box.left) * sizeof(Color);
   for (int row = box.top; row < box.bottom; ++row) {
     const std::size_t from =
@@ -155,6 +164,7 @@ void Canvas::TextOut(int x, int y, std::string_view cp1252_text) {
 }
 
 void Canvas::CopyBlock(int x, int y, const Rect& source) {
+  Touch(y, y + source.bottom - source.top);
   const std::size_t count = std::size_t(source.right - source.left);
   Color* to = pixels_.data() + IndexOf(x, y);
   const Color* from = pixels_.data() + IndexOf(source.left, source.top);
@@ -167,7 +177,9 @@ Color Canvas::Pixels(int x, int y) const {
 }
 
 void Canvas::Pixels(int x, int y, Color color) {
-  if (InImage(x, y)) pixels_[IndexOf(x, y)] = color;
+  if (!InImage(x, y)) return;
+  Touch(y, y + 1);
+  pixels_[IndexOf(x, y)] = color;
 }
 
 void Canvas::MoveTo(int x, int y) {
@@ -182,6 +194,7 @@ void Canvas::LineTo(int x, int y) {
   const std::int64_t dx = std::abs(x - px), dy = -std::abs(y - py);
   const int step_x = px < x ? 1 : -1, step_y = py < y ? 1 : -1;
   std::int64_t error = dx + dy;
+  Touch(VisibleRow(std::min<std::int64_t>(py, y)), VisibleRow(std::max<std::int64_t>(py, y) + 1));
   while (px != x || py != y) {
     if (InImage(px, py)) pixels_[IndexOf(px, py)] = pen.color;
     const std::int64_t twice = 2 * error;

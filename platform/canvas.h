@@ -83,6 +83,12 @@ class Canvas {
   // Row-major kWidth * kHeight pixels, for presenting and for tests.
   const Color* data() const { return pixels_.data(); }
 
+  // Counts the drawing calls that changed the image, from 1 for its first
+  // fill; each row keeps the count of the last call that may have changed it,
+  // so a reader learns which rows changed since it last looked.
+  std::uint64_t changes() const { return changes_; }
+  std::uint64_t RowChange(int y) const { return row_changes_[std::size_t(y)]; }
+
  private:
   void PaintShape(const RoundedBox& shape, Color outline, std::optional<Color> fill);
   void PaintMiddle(std::int64_t y_begin, std::int64_t y_end, const ShapeRow& middle, Color outline,
@@ -90,8 +96,12 @@ class Canvas {
   // The row's columns within the image.
   void PaintRow(std::int64_t y, const ShapeRow& visible, Color outline, std::optional<Color> fill);
   void CopyRow(std::int64_t from_y, std::int64_t to_y, const ShapeRow& visible);
+  // Counts a change to the rows [top, bottom), which lie within the image.
+  void Touch(std::int64_t top, std::int64_t bottom);
 
   std::vector<Color> pixels_;
+  std::uint64_t changes_ = 1;
+  std::vector<std::uint64_t> row_changes_;
   CornerCache corners_;
   std::unique_ptr<TextEngine> text_;
   std::unique_ptr<TextLineCache> lines_;

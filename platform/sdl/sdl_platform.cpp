@@ -52,15 +52,17 @@ struct SdlPlatform::Impl {
   IdleHandler idle;
   bool quit = false;
   // The window's surface holds the last image presented, to repaint the window
-  // from when it is exposed.
-  bool presented = false;
+  // from when it is exposed: the image as it was at its change count
+  // presented_changes.
+  SDL_Surface* presented_on = nullptr;
+  std::uint64_t presented_changes = 0;
 
   void Repaint();
   void Handle(const SDL_Event& event);
 };
 
 void SdlPlatform::Impl::Repaint() {
-  if (presented) SDL_UpdateWindowSurface(window);
+  if (presented_on != nullptr) SDL_UpdateWindowSurface(window);
 }
 
 void SdlPlatform::Impl::Handle(const SDL_Event& event) {
@@ -139,14 +141,15 @@ bool SdlPlatform::IsActive() {
 
 void SdlPlatform::Present(const Canvas& image) {
   SDL_Surface* surface = SDL_GetWindowSurface(impl_->window);
-  if (surface == nullptr || surface->w != Canvas::kWidth || surface->h != Canvas::kHeight ||
-      SDL_LockSurface(surface) != 0) {
-    return;
-  }
-  RowBand band = CopyChangedRows(image, *surface);
+  if (surface == nullptr || surface->w != Canvas::kWidth || surface->h != Canvas::kHeight) return;
+  const bool same_surface = surface == impl_->presented_on;
+  if (same_surface && image.changes() == impl_->presented_changes) return;
+  if (SDL_LockSurface(surface) != 0) return;
+  RowBand band = CopyChangedRows(image, *surface, same_surface ? impl_->presented_changes : 0);
   SDL_UnlockSurface(surface);
-  if (!impl_->presented) band = {0, Canvas::kHeight};
-  impl_->presented = true;
+  if (!same_surface) band = {0, Canvas::kHeight};
+  impl_->presented_on = surface;
+  impl_->presented_changes = image.changes();
   if (band.top == band.bottom) return;
   SDL_Rect rect{0, band.top, Canvas::kWidth, band.bottom - band.top};
   SDL_UpdateWindowSurfaceRects(impl_->window, &rect, 1);

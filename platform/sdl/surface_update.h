@@ -15,7 +15,9 @@ struct RowBand {
 };
 
 // Copies the image into a surface of its size and returns the rows that
-// changed. A surface in another pixel layout gets every row.
-RowBand CopyChangedRows(const Canvas& image, SDL_Surface& surface);
+// changed. Rows the image has not changed since its change count was `since`
+// are taken to match the surface; since 0, every row is compared. A surface in
+// another pixel layout gets every row.
+RowBand CopyChangedRows(const Canvas& image, SDL_Surface& surface, std::uint64_t since);
 
 }  // namespace brenmoor

@@ -38,7 +38,7 @@ class SurfaceUpdate : public testing::Test {
     canvas.pen.color = clBlack;
     canvas.brush.color = clNavy;
     canvas.Rectangle(0, 0, Canvas::kWidth, Canvas::kHeight);
-    CopyChangedRows(canvas, *surface);
+    CopyChangedRows(canvas, *surface, 0);
   }
 
   Canvas canvas;
@@ -46,7 +46,7 @@ class SurfaceUpdate : public testing::Test {
 };
 
 TEST_F(SurfaceUpdate, AnUnchangedImageCopiesNothing) {
-  RowBand band = CopyChangedRows(canvas, *surface);
+  RowBand band = CopyChangedRows(canvas, *surface, 0);
   EXPECT_EQ(band.top, band.bottom);
   ExpectSameImage(canvas, *surface);
 }
@@ -64,7 +64,7 @@ TEST_P(ChangedBand, SpansTheRowsDrawnOn) {
   canvas.pen.color = clYellow;
   canvas.brush.color = clYellow;
   canvas.Rectangle(c.drawn.left, c.drawn.top, c.drawn.right, c.drawn.bottom);
-  RowBand band = CopyChangedRows(canvas, *surface);
+  RowBand band = CopyChangedRows(canvas, *surface, 0);
   EXPECT_EQ(band.top, c.expected.top);
   EXPECT_EQ(band.bottom, c.expected.bottom);
   ExpectSameImage(canvas, *surface);
@@ -82,20 +82,33 @@ INSTANTIATE_TEST_SUITE_P(Shapes, ChangedBand,
 TEST_F(SurfaceUpdate, TwoChangesTakeTheRowsBetweenThem) {
   canvas.Pixels(5, 40, clRed);
   canvas.Pixels(500, 300, clRed);
-  RowBand band = CopyChangedRows(canvas, *surface);
+  RowBand band = CopyChangedRows(canvas, *surface, 0);
   EXPECT_EQ(band.top, 40);
   EXPECT_EQ(band.bottom, 301);
   ExpectSameImage(canvas, *surface);
 }
 
+// What was presented is trusted: only the rows drawn on since are compared.
+TEST_F(SurfaceUpdate, RowsUnchangedSinceTheLastCopyAreNotLookedAt) {
+  const std::uint64_t presented = canvas.changes();
+  auto* untouched = static_cast<std::uint8_t*>(surface->pixels) + 50 * surface->pitch;
+  reinterpret_cast<Uint32*>(untouched)[7] = clRed;
+  canvas.Pixels(9, 300, clRed);
+  RowBand band = CopyChangedRows(canvas, *surface, presented);
+  EXPECT_EQ(band.top, 300);
+  EXPECT_EQ(band.bottom, 301);
+  EXPECT_EQ(SurfacePixel(*surface, 7, 50), clRed);
+  EXPECT_EQ(SurfacePixel(*surface, 9, 300), clRed);
+}
+
 TEST_F(SurfaceUpdate, AnotherPixelLayoutGetsEveryRowConverted) {
   Surface swapped = MakeSurface(SDL_PIXELFORMAT_BGR888);
   ASSERT_NE(swapped, nullptr) << SDL_GetError();
-  RowBand band = CopyChangedRows(canvas, *swapped);
+  RowBand band = CopyChangedRows(canvas, *swapped, 0);
   EXPECT_EQ(band.top, 0);
   EXPECT_EQ(band.bottom, Canvas::kHeight);
   EXPECT_EQ(SurfacePixel(*swapped, 280, 280), Rgb(128, 0, 0));  // navy with red and blue swapped
-  band = CopyChangedRows(canvas, *swapped);
+  band = CopyChangedRows(canvas, *swapped, 0);
   EXPECT_EQ(band.bottom - band.top, Canvas::kHeight);
 }
 
