@@ -147,14 +147,23 @@ TextSize Canvas::TextExtent(std::string_view cp1252_text) {
   return text_->Extent(font.size, cp1252_text);
 }
 
-// The line is made whole once and its visible part copied.
+// The line is made whole once and its visible part copied; where it was put
+// last and no drawing has touched its rows since, it is still there.
 void Canvas::TextOut(int x, int y, std::string_view cp1252_text) {
-  const TextLine& line = lines_->Get(*text_, font.size, font.color, brush.color, cp1252_text);
+  TextLine& line = lines_->Get(*text_, font.size, font.color, brush.color, cp1252_text);
   const Rect box{std::max(x, 0), std::max(y, 0),
                  int(std::min<std::int64_t>(std::int64_t(x) + line.width, kWidth)),
                  int(std::min<std::int64_t>(std::int64_t(y) + line.height, kHeight))};
   if (box.left >= box.right || box.top >= box.bottom) return;
+  if (line.put_at != 0 && line.x == x && line.y == y &&
+      std::all_of(row_changes_.begin() + box.top, row_changes_.begin() + box.bottom,
+                  [&](std::uint64_t change) { return change <= line.put_at; })) {
+    return;
+  }
   Touch(box.top, box.bottom);
+  line.x = x;
+  line.y = y;
+  line.put_at = changes_;
   const std::size_t bytes = std::size_t(box.right - box.left) * sizeof(Color);
   for (int row = box.top; row < box.bottom; ++row) {
     const std::size_t from =

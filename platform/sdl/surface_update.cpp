@@ -1,5 +1,6 @@
 #include "platform/sdl/surface_update.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace brenmoor {
@@ -26,16 +27,18 @@ bool SameLayout(const SDL_Surface& surface) {
 }  // namespace
 
 RowBand CopyChangedRows(const Canvas& image, SDL_Surface& surface, std::uint64_t since) {
-  RowBand band{0, Canvas::kHeight};
-  if (SameLayout(surface)) {
-    while (band.top < band.bottom && SameRow(image, surface, band.top, since)) ++band.top;
-    while (band.bottom > band.top && SameRow(image, surface, band.bottom - 1, since))
-      --band.bottom;
+  if (!SameLayout(surface)) {
+    SDL_ConvertPixels(Canvas::kWidth, Canvas::kHeight, SDL_PIXELFORMAT_RGB888, ImageRow(image, 0),
+                      kRowBytes, surface.format->format, SurfaceRow(surface, 0), surface.pitch);
+    return {0, Canvas::kHeight};
   }
-  if (band.top < band.bottom) {
-    SDL_ConvertPixels(Canvas::kWidth, band.bottom - band.top, SDL_PIXELFORMAT_RGB888,
-                      ImageRow(image, band.top), kRowBytes, surface.format->format,
-                      SurfaceRow(surface, band.top), surface.pitch);
+  // Rows drawn on but left as they were are neither copied nor in the band.
+  RowBand band{Canvas::kHeight, Canvas::kHeight};
+  for (int y = 0; y < Canvas::kHeight; ++y) {
+    if (SameRow(image, surface, y, since)) continue;
+    std::memcpy(SurfaceRow(surface, y), ImageRow(image, y), kRowBytes);
+    band.top = std::min(band.top, y);
+    band.bottom = y + 1;
   }
   return band;
 }

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,13 +24,17 @@ struct TextLine {
   int width = 0;
   int height = 0;
   std::vector<Color> pixels;  // row-major width * height
+  // Where the canvas last put the line, and its change count just after.
+  int x = 0;
+  int y = 0;
+  std::uint64_t put_at = 0;
 };
 
 class TextLineCache {
  public:
   // The line as TextOut draws it, unclipped; made by `engine` unless it is
   // among the recent ones. Valid until the next call.
-  const TextLine& Get(TextEngine& engine, int points, Color ink, Color box, std::string_view text);
+  TextLine& Get(TextEngine& engine, int points, Color ink, Color box, std::string_view text);
 
  private:
   std::array<TextLine, 32> lines_;
