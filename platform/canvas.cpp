@@ -143,8 +143,11 @@ void Canvas::PaintRow(std::int64_t y, const ShapeRow& visible, Color outline,
   FillColumns(row, visible.fill_end, visible.end, outline);
 }
 
+// A text is measured to be drawn next, mostly one drawn before: the line's
+// entry has its size at hand.
 TextSize Canvas::TextExtent(std::string_view cp1252_text) {
-  return text_->Extent(font.size, cp1252_text);
+  const TextLine& line = lines_->Get(*text_, font.size, font.color, brush.color, cp1252_text);
+  return {line.width, line.height};
 }
 
 // The line is made whole once and its visible part copied; where it was put
