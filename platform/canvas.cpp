@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "platform/corner_insets.h"
 #include "platform/rounded_box.h"
@@ -87,6 +88,11 @@ void Canvas::FrameRect(const Rect& rect) {
 // The middle rows all look alike and the bottom rows mirror the top ones, so a
 // filled shape copies rows it has painted; only a shape reaching past the
 // image's sides needs its rows cut.
+void Canvas::Label(std::string state) {
+  label_ = std::move(state);
+  label_changes_ = changes_;
+}
+
 void Canvas::Touch(std::int64_t top, std::int64_t bottom) {
   if (top >= bottom) return;
   ++changes_;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -83,6 +84,14 @@ class Canvas {
   // Row-major kWidth * kHeight pixels, for presenting and for tests.
   const Color* data() const { return pixels_.data(); }
 
+  // A drawer that repaints the whole image from some state may label the
+  // image with that state; the label holds until the next drawing call, so
+  // while the image Shows a state, painting it again would change nothing.
+  void Label(std::string state);
+  bool Shows(std::string_view state) const {
+    return label_changes_ == changes_ && label_ == state;
+  }
+
   // Counts the drawing calls that changed the image, from 1 for its first
   // fill; each row keeps the count of the last call that may have changed it,
   // so a reader learns which rows changed since it last looked.
@@ -102,6 +111,8 @@ class Canvas {
   std::vector<Color> pixels_;
   std::uint64_t changes_ = 1;
   std::vector<std::uint64_t> row_changes_;
+  std::string label_;
+  std::uint64_t label_changes_ = 0;
   CornerCache corners_;
   std::unique_ptr<TextEngine> text_;
   std::unique_ptr<TextLineCache> lines_;

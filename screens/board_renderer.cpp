@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace brenmoor {
 
@@ -204,6 +205,24 @@ void DrawBanners(const Game& game, Canvas& canvas) {
   }
 }
 
+// Everything DrawBoard reads, byte for byte.
+std::string PictureOf(const Game& game) {
+  std::string picture;
+  const auto add = [&](const auto& value) {
+    picture.append(reinterpret_cast<const char*>(&value), sizeof value);
+  };
+  add(game.board);
+  add(game.portal_top_id);
+  add(game.portal_row);
+  add(game.portal_col);
+  for (std::int32_t value : {game.head_row, game.head_col, game.heading, game.energy, game.level,
+                             game.lives, game.intro_frames > 0 ? 1 : 0,
+                             game.dying_frames > 0 ? 1 : 0, game.blink ? 1 : 0}) {
+    add(value);
+  }
+  return picture;
+}
+
 }  // namespace
 
 Rect DrawCenteredText(Canvas& canvas, int x, int y, std::string_view cp1252_text) {
@@ -215,14 +234,19 @@ Rect DrawCenteredText(Canvas& canvas, int x, int y, std::string_view cp1252_text
 
 void DrawPauseBanner(Canvas& canvas) { DrawBanner(canvas, clFuchsia, clYellow, " PAUSADO "); }
 
+// The interludes repaint the board on every frame, mostly unchanged: an image
+// that still shows this very board is left as it stands.
 void DrawBoard(const Game& game) {
   Canvas& canvas = game.canvas;
+  std::string picture = PictureOf(game);
+  if (canvas.Shows(picture)) return;
   DrawBackground(canvas);
   CellMask covered{};
   DrawPortals(game, canvas, covered);
   DrawCells(game, canvas, covered);
   DrawHead(game, canvas);
   DrawBanners(game, canvas);
+  canvas.Label(std::move(picture));
 }
 
 }  // namespace brenmoor
