@@ -37,6 +37,18 @@ void FillBlocks(Color* first, std::size_t count, Color color) {
   std::memcpy(first + count - kBlock, block, sizeof block);
 }
 
+// Like FillColumns: short runs pixel by pixel, longer ones a block at a time,
+// the last block overlapping the one before it. The runs must not overlap.
+inline void CopyColumns(Color* to, const Color* from, std::size_t count) {
+  if (count < kBlock) {
+    std::copy_n(from, count, to);
+    return;
+  }
+  for (std::size_t done = 0; done + kBlock < count; done += kBlock)
+    std::memcpy(to + done, from + done, kBlock * sizeof(Color));
+  std::memcpy(to + count - kBlock, from + count - kBlock, kBlock * sizeof(Color));
+}
+
 std::int64_t VisibleRow(std::int64_t y) { return std::clamp<std::int64_t>(y, 0, Canvas::kHeight); }
 
 std::int64_t VisibleColumn(std::int64_t x) {
@@ -187,7 +199,7 @@ void Canvas::CopyBlock(int x, int y, const Rect& source) {
   Color* to = pixels_.data() + IndexOf(x, y);
   const Color* from = pixels_.data() + IndexOf(source.left, source.top);
   for (int row = source.top; row < source.bottom; ++row, to += kWidth, from += kWidth)
-    std::memcpy(to, from, count * sizeof(Color));
+    CopyColumns(to, from, count);
 }
 
 Color Canvas::Pixels(int x, int y) const {

@@ -8,6 +8,8 @@
 #include <string>
 #include <utility>
 
+#include "platform/canvas.h"
+
 namespace brenmoor {
 
 namespace {
@@ -39,10 +41,11 @@ constexpr std::array<std::array<int, 12>, 4> eye_dy = {{
 constexpr std::array<Color, 12> eye_colors = {clLime, clLime, clLime,   clLime,   clLime,  clLime,
                                               clLime, clLime, clYellow, clYellow, clBlack, clBlack};
 
-void DrawBackground(Canvas& canvas) {
-  canvas.pen.color = BACKGROUND;
-  canvas.brush.color = BACKGROUND;
-  canvas.Rectangle(0, 0, Canvas::kWidth, Canvas::kHeight);
+// Where DrawCenteredText puts a text's box.
+Rect CenteredBox(Canvas& canvas, int x, int y, std::string_view cp1252_text) {
+  TextSize size = canvas.TextExtent(cp1252_text);
+  const int left = x - size.cx / 2, top = y - size.cy / 2;
+  return {left, top, left + size.cx, top + size.cy};
 }
 
 // The cells that something other than the background lies under when the
@@ -61,7 +64,7 @@ void Cover(CellMask& covered, const Rect& box) {
 }
 
 // Each id paints its partner's cell, so both cells of a pair get a tile.
-void DrawPortals(const Game& game, Canvas& canvas, CellMask& covered) {
+void DrawPortals(const Game& game, Canvas& canvas) {
   canvas.font.size = PORTAL_FONT_SIZE;
   canvas.font.color = PORTAL_NUMBER;
   for (int id = 2; id <= game.portal_top_id; ++id) {
@@ -71,9 +74,21 @@ void DrawPortals(const Game& game, Canvas& canvas, CellMask& covered) {
     canvas.pen.color = Rgb(22 * n + 24, 11 * n + 12, 17 * n + 99);
     canvas.brush.color = Rgb(252 - 17 * n, 11 * n + 12, 22 * n + 24);
     canvas.RoundRect(x, y, x + CELL_PIXELS, y + CELL_PIXELS, CORNER, CORNER);
-    Cover(covered, {x, y, x + CELL_PIXELS, y + CELL_PIXELS});
-    Cover(covered, DrawCenteredText(canvas, x + 8, y + 8, std::to_string(n)));
+    DrawCenteredText(canvas, x + 8, y + 8, std::to_string(n));
   }
+}
+
+// The cells a portal's tile or number reaches.
+CellMask PortalCover(const Game& game, Canvas& canvas) {
+  CellMask covered{};
+  canvas.font.size = PORTAL_FONT_SIZE;
+  for (int id = 2; id <= game.portal_top_id; ++id) {
+    int x = CELL_PIXELS * game.portal_col[std::size_t(id)];
+    int y = CELL_PIXELS * game.portal_row[std::size_t(id)];
+    Cover(covered, {x, y, x + CELL_PIXELS, y + CELL_PIXELS});
+    Cover(covered, CenteredBox(canvas, x + 8, y + 8, std::to_string(id / 2)));
+  }
+  return covered;
 }
 
 void DrawBody(Canvas& canvas, bool blink, int x, int y) {
@@ -142,23 +157,64 @@ void DrawCell(Canvas& canvas, Look look, bool blink, int x, int y) {
 }
 
 // A cell of a look drawn over bare background has the pixels of the first such
-// cell, which is drawn and then copied, much faster than drawn again. A cell
-// over a portal's tile or number is drawn over what lies there.
-void DrawCells(const Game& game, Canvas& canvas, const CellMask& covered) {
-  std::array<std::optional<Rect>, std::size_t(Look::kCount)> first{};
+// cell, its model: the others are copies of it, much faster than drawn again,
+// and need no background beneath. A cell over a portal's tile or number is
+// drawn over what lies there.
+struct CellPlan {
+  Look look = Look::kNone;
+  bool model = false;
+  bool copied = false;
+};
+using BoardPlan = std::array<std::array<CellPlan, BOARD_SIZE>, BOARD_SIZE>;
+
+BoardPlan PlanCells(const Game& game, const CellMask& covered) {
+  BoardPlan plan{};
+  std::array<bool, std::size_t(Look::kCount)> has_model{};
+  for (std::size_t r = 0; r < BOARD_SIZE; ++r) {
+    for (std::size_t c = 0; c < BOARD_SIZE; ++c) {
+      const Look look = LookOf(game.board[r][c]);
+      plan[r][c].look = look;
+      if (look == Look::kNone || covered[r][c]) continue;
+      plan[r][c].copied = has_model[std::size_t(look)];
+      plan[r][c].model = !has_model[std::size_t(look)];
+      has_model[std::size_t(look)] = true;
+    }
+  }
+  return plan;
+}
+
+// Runs of cells along each board row, leaving out the copied ones.
+void DrawBackground(Canvas& canvas, const BoardPlan& plan) {
+  canvas.pen.color = BACKGROUND;
+  canvas.brush.color = BACKGROUND;
+  for (int r = 0; r < BOARD_SIZE; ++r) {
+    const auto& row = plan[std::size_t(r)];
+    for (int c = 0; c < BOARD_SIZE;) {
+      int end = c;
+      while (end < BOARD_SIZE && !row[std::size_t(end)].copied) ++end;
+      if (end > c) {
+        canvas.Rectangle(CELL_PIXELS * c, CELL_PIXELS * r, CELL_PIXELS * end,
+                         CELL_PIXELS * (r + 1));
+      }
+      c = end + 1;
+    }
+  }
+}
+
+void DrawCells(const Game& game, Canvas& canvas, const BoardPlan& plan) {
+  std::array<std::optional<Rect>, std::size_t(Look::kCount)> model{};
   for (int r = 0; r < BOARD_SIZE; ++r) {
     for (int c = 0; c < BOARD_SIZE; ++c) {
-      const Look look = LookOf(game.board[std::size_t(r)][std::size_t(c)]);
-      if (look == Look::kNone) continue;
+      const CellPlan& cell = plan[std::size_t(r)][std::size_t(c)];
+      if (cell.look == Look::kNone) continue;
       const int x = CELL_PIXELS * c, y = CELL_PIXELS * r;
-      const bool bare = !covered[std::size_t(r)][std::size_t(c)];
-      std::optional<Rect>& model = first[std::size_t(look)];
-      if (bare && model) {
-        canvas.CopyBlock(x, y, *model);
+      std::optional<Rect>& first = model[std::size_t(cell.look)];
+      if (cell.copied) {
+        canvas.CopyBlock(x, y, *first);
         continue;
       }
-      DrawCell(canvas, look, game.blink, x, y);
-      if (bare) model = Rect{x, y, x + CELL_PIXELS, y + CELL_PIXELS};
+      DrawCell(canvas, cell.look, game.blink, x, y);
+      if (cell.model) first = Rect{x, y, x + CELL_PIXELS, y + CELL_PIXELS};
     }
   }
 }
@@ -225,11 +281,9 @@ std::string PictureOf(const Game& game) {
 
 }  // namespace
 
-Rect DrawCenteredText(Canvas& canvas, int x, int y, std::string_view cp1252_text) {
-  TextSize size = canvas.TextExtent(cp1252_text);
-  const int left = x - size.cx / 2, top = y - size.cy / 2;
-  canvas.TextOut(left, top, cp1252_text);
-  return {left, top, left + size.cx, top + size.cy};
+void DrawCenteredText(Canvas& canvas, int x, int y, std::string_view cp1252_text) {
+  const Rect box = CenteredBox(canvas, x, y, cp1252_text);
+  canvas.TextOut(box.left, box.top, cp1252_text);
 }
 
 void DrawPauseBanner(Canvas& canvas) { DrawBanner(canvas, clFuchsia, clYellow, " PAUSADO "); }
@@ -240,10 +294,10 @@ void DrawBoard(const Game& game) {
   Canvas& canvas = game.canvas;
   std::string picture = PictureOf(game);
   if (canvas.Shows(picture)) return;
-  DrawBackground(canvas);
-  CellMask covered{};
-  DrawPortals(game, canvas, covered);
-  DrawCells(game, canvas, covered);
+  const BoardPlan plan = PlanCells(game, PortalCover(game, canvas));
+  DrawBackground(canvas, plan);
+  DrawPortals(game, canvas);
+  DrawCells(game, canvas, plan);
   DrawHead(game, canvas);
   DrawBanners(game, canvas);
   canvas.Label(std::move(picture));

@@ -4,13 +4,14 @@
 #include <string_view>
 
 #include "game/game.h"
-#include "platform/canvas.h"
 
 namespace brenmoor {
 
+class Canvas;
+
 // Writes text centred on (x, y) in the canvas's current font, on a box of its
-// brush colour; returns the box.
-Rect DrawCenteredText(Canvas& canvas, int x, int y, std::string_view cp1252_text);
+// brush colour.
+void DrawCenteredText(Canvas& canvas, int x, int y, std::string_view cp1252_text);
 
 // Puts the pause banner over the picture as it stands.
 void DrawPauseBanner(Canvas& canvas);
