@@ -88,9 +88,7 @@ class Canvas {
   // image with that state; the label holds until the next drawing call, so
   // while the image Shows a state, painting it again would change nothing.
   void Label(std::string state);
-  bool Shows(std::string_view state) const {
-    return label_changes_ == changes_ && label_ == state;
-  }
+  bool Shows(std::string_view state) const { return label_changes_ == changes_ && label_ == state; }
 
   // Counts the drawing calls that changed the image, from 1 for its first
   // fill; each row keeps the count of the last call that may have changed it,

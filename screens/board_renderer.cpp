@@ -271,9 +271,9 @@ std::string PictureOf(const Game& game) {
   add(game.portal_top_id);
   add(game.portal_row);
   add(game.portal_col);
-  for (std::int32_t value : {game.head_row, game.head_col, game.heading, game.energy, game.level,
-                             game.lives, game.intro_frames > 0 ? 1 : 0,
-                             game.dying_frames > 0 ? 1 : 0, game.blink ? 1 : 0}) {
+  for (std::int32_t value :
+       {game.head_row, game.head_col, game.heading, game.energy, game.level, game.lives,
+        game.intro_frames > 0 ? 1 : 0, game.dying_frames > 0 ? 1 : 0, game.blink ? 1 : 0}) {
     add(value);
   }
   return picture;

@@ -377,8 +377,8 @@ TEST_F(BoardRendererTest, RepaintsWhenTheBoardChangedOrSomethingElseDrew) {
 // A busy board as a level builds it: walls, every food, the snake's body, and
 // portal pairs, some under the snake.
 void FillBusyBoard(Game& game, RandomSource& random) {
-  constexpr std::int32_t kinds[] = {CELL_WALL, CELL_FOOD,  CELL_FOOD_4, CELL_FOOD_7,
-                                    CELL_FOOD_13, DIR_UP, DIR_LEFT,  CELL_EMPTY};
+  constexpr std::int32_t kinds[] = {CELL_WALL,    CELL_FOOD, CELL_FOOD_4, CELL_FOOD_7,
+                                    CELL_FOOD_13, DIR_UP,    DIR_LEFT,    CELL_EMPTY};
   for (int r = 0; r < BOARD_SIZE; ++r) {
     for (int c = 0; c < BOARD_SIZE; ++c) {
       bool ring = r == 0 || c == 0 || r == BOARD_SIZE - 1 || c == BOARD_SIZE - 1;

@@ -227,7 +227,10 @@ TEST(TextOutAgain, RepaintsWhatWasDrawnOverItsBox) {
          c.font.size = 12;
          c.TextOut(110, 84, "x");
        }},
-      {"a copied block", [](Canvas& c) { c.CopyBlock(100, 80, {0, 0, 17, 17}); }},
+      {"a copied block",
+       [](Canvas& c) {
+         c.CopyBlock(100, 80, {0, 0, 17, 17});
+       }},
   };
   for (const DrawnOver& over : cases) {
     Canvas twice, once;
@@ -245,8 +248,8 @@ TEST(TextOutAgain, RepaintsWhatWasDrawnOverItsBox) {
     }
     PutHelpLine(twice);
     PutHelpLine(once);
-    EXPECT_TRUE(std::equal(twice.data(), twice.data() + Canvas::kWidth * Canvas::kHeight,
-                           once.data()))
+    EXPECT_TRUE(
+        std::equal(twice.data(), twice.data() + Canvas::kWidth * Canvas::kHeight, once.data()))
         << "drawn over by " << over.name;
   }
 }

@@ -7,7 +7,7 @@
 namespace brenmoor {
 
 TextLine& TextLineCache::Get(TextEngine& engine, int points, Color ink, Color box,
-                                   std::string_view text) {
+                             std::string_view text) {
   const auto found = std::find_if(lines_.begin(), lines_.end(), [&](const TextLine& line) {
     return line.points == points && line.ink == ink && line.box == box && line.text == text &&
            !line.pixels.empty();
