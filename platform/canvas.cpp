@@ -103,6 +103,17 @@ void Canvas::FrameRect(const Rect& rect) {
 void Canvas::Label(std::string state) {
   label_ = std::move(state);
   label_changes_ = changes_;
+  label_pen_ = pen;
+  label_brush_ = brush;
+  label_font_ = font;
+}
+
+bool Canvas::Recall(std::string_view state) {
+  if (label_changes_ != changes_ || label_ != state) return false;
+  pen = label_pen_;
+  brush = label_brush_;
+  font = label_font_;
+  return true;
 }
 
 void Canvas::Touch(std::int64_t top, std::int64_t bottom) {

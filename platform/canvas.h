@@ -85,10 +85,12 @@ class Canvas {
   const Color* data() const { return pixels_.data(); }
 
   // A drawer that repaints the whole image from some state may label the
-  // image with that state; the label holds until the next drawing call, so
-  // while the image Shows a state, painting it again would change nothing.
+  // image with that state once done; the label holds until the next drawing
+  // call. While it holds, painting that state again would change nothing:
+  // Recall then puts back the pen, brush and font the drawer left, and
+  // returns true.
   void Label(std::string state);
-  bool Shows(std::string_view state) const { return label_changes_ == changes_ && label_ == state; }
+  bool Recall(std::string_view state);
 
   // Counts the drawing calls that changed the image, from 1 for its first
   // fill; each row keeps the count of the last call that may have changed it,
@@ -111,6 +113,9 @@ class Canvas {
   std::vector<std::uint64_t> row_changes_;
   std::string label_;
   std::uint64_t label_changes_ = 0;
+  Pen label_pen_;
+  Brush label_brush_;
+  Font label_font_;
   CornerCache corners_;
   std::unique_ptr<TextEngine> text_;
   std::unique_ptr<TextLineCache> lines_;

@@ -293,7 +293,7 @@ void DrawPauseBanner(Canvas& canvas) { DrawBanner(canvas, clFuchsia, clYellow, "
 void DrawBoard(const Game& game) {
   Canvas& canvas = game.canvas;
   std::string picture = PictureOf(game);
-  if (canvas.Shows(picture)) return;
+  if (canvas.Recall(picture)) return;
   const BoardPlan plan = PlanCells(game, PortalCover(game, canvas));
   DrawBackground(canvas, plan);
   DrawPortals(game, canvas);

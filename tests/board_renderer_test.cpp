@@ -357,8 +357,12 @@ TEST_F(BoardRendererTest, AnImageStillShowingTheBoardIsLeftAsItStands) {
   game.board[CELL_ROW][CELL_COL] = CELL_WALL;
   DrawBoard(game);
   const std::uint64_t drawn = game.canvas.changes();
+  game.canvas.font = {clBlack, 30};
   DrawBoard(game);
   EXPECT_EQ(game.canvas.changes(), drawn);
+  // The canvas is left set as a repaint leaves it.
+  EXPECT_EQ(game.canvas.font.size, 11);
+  EXPECT_EQ(game.canvas.font.color, PORTAL_INK);
 }
 
 TEST_F(BoardRendererTest, RepaintsWhenTheBoardChangedOrSomethingElseDrew) {
