@@ -4,7 +4,7 @@ run: processor time on the title screen, in play and standing still, the launch
 to the first frame, peak memory, a fresh clone's ./scripts/play.sh to the window
 and the drawing benchmarks. Prints Markdown tables.
 
-The references are a bare SDL window (bench/bare_window.cpp) with the two idle
+The references are a bare SDL window (bench/sdl/bare_window.cpp) with the two idle
 loops and, when it is installed, the terminal snake game nsnake in a tmux pane.
 The method is that of the shared measure.sh: processor time is the on-CPU time
 of all the process's threads from /proc/PID/task/*/schedstat (nanoseconds, not

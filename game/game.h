@@ -44,6 +44,10 @@ struct Game {
   Tick frame_due = 0;
   Tick frame_now = 0;
   Tick key_lock_until = 0;
+  // Set once frame_due has moved past key_lock_until: a deadline that has passed
+  // stays passed however long ago, where tick arithmetic alone would see it
+  // ahead again after 2^31 ms.
+  bool key_lock_passed = false;
 
   // The board and the snake on it.
   Grid board{};

@@ -12,4 +12,11 @@ inline constexpr Tick KEY_LOCK_MS = 500;
 // then starts again from this frame.
 bool TakeKeyLock(Game& game);
 
+// Locks every lockout key for 500 ms from this frame.
+void LockKeys(Game& game);
+
+// The frame clock moves frame_due forward only through this, so that it notes
+// the lockout deadline passing on the way, however far the step.
+void AdvanceFrameDue(Game& game, Tick new_due);
+
 }  // namespace brenmoor

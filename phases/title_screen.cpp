@@ -49,6 +49,11 @@ void ScanTitleKeys(Game& game) {
 }  // namespace
 
 void EnterTitle(Game& game) {
+  // Run as a phase, it follows a lost game. A player mostly holds an arrow as
+  // the last life goes: the lockout keeps that key from starting the next game
+  // before the final score has been seen (20 frames). FormCreate calls it
+  // directly and leaves the keys free.
+  if (game.phase == EnterTitle) LockKeys(game);
   game.canvas.pen.color = clBlack;
   game.canvas.brush.color = clNavy;
   game.canvas.Rectangle(0, 0, Canvas::kWidth, Canvas::kHeight);

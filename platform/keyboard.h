@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 
 namespace brenmoor {
 
@@ -13,6 +14,17 @@ inline constexpr std::uint8_t kKeyDownBit = 0x80;
 
 constexpr bool IsKeyDown(const KeyState& keys, int virtual_key) {
   return (keys[std::size_t(virtual_key) & 0xFF] & kKeyDownBit) != 0;
+}
+
+// Windows reports Shift, Control and Alt by side and also by a side-neutral
+// code; a backend that knows only the sides adds the neutral codes with this.
+inline void AddSideNeutralModifiers(KeyState& keys) {
+  constexpr std::pair<int, int> SIDED_MODIFIERS[] = {
+      {160, 16}, {161, 16}, {162, 17}, {163, 17}, {164, 18}, {165, 18},
+  };
+  for (auto [sided, neutral] : SIDED_MODIFIERS) {
+    if (IsKeyDown(keys, sided)) keys[std::size_t(neutral)] = kKeyDownBit;
+  }
 }
 
 // Virtual-key codes the game reads by name.

@@ -1,17 +1,21 @@
-# The steps play.sh and test.sh share: install the Debian packages that are
-# missing, then configure and build a tree. Sourced.
+# The steps the scripts share: install the Debian packages that are
+# missing, then build a tree, configuring it only the first time. Sourced.
 
 BRENMOOR_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
-# What building the game needs.
+# What building the game needs (Python's fontTools cuts its font down).
 BRENMOOR_PACKAGES=(
   g++ cmake ninja-build pkg-config libsdl2-dev libx11-dev libstb-dev fonts-liberation2
+  python3 fonttools
 )
 
-# What only the tests and the benchmarks need.
+# What the tests, the benchmarks and the other builds need besides.
 BRENMOOR_TEST_PACKAGES=(
-  libgtest-dev libbenchmark-dev xvfb xdotool imagemagick openbox wmctrl x11-utils python3
-  desktop-file-utils dpkg-dev
+  libgtest-dev libbenchmark-dev xvfb xdotool imagemagick openbox wmctrl x11-utils
+  desktop-file-utils dpkg-dev lintian appstream man-db python3-debian x11-xserver-utils
+  clang-14 libclang-rt-14-dev
+  emscripten nodejs chromium
+  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest wine wine64 icoutils unzip
 )
 
 # missing_packages PACKAGE...: those of them not installed.
@@ -24,10 +28,14 @@ missing_packages() {
   done
 }
 
-# install_missing_packages PACKAGE...
+# install_missing_packages [PACKAGE...]: by default, the packages of both lists.
 install_missing_packages() {
+  local wanted=("$@")
+  if [ "${#wanted[@]}" -eq 0 ]; then
+    wanted=("${BRENMOOR_PACKAGES[@]}" "${BRENMOOR_TEST_PACKAGES[@]}")
+  fi
   local missing
-  mapfile -t missing < <(missing_packages "$@")
+  mapfile -t missing < <(missing_packages "${wanted[@]}")
   if [ "${#missing[@]}" -eq 0 ]; then
     return
   fi
@@ -40,20 +48,43 @@ install_missing_packages() {
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
 }
 
-# configure_tree DIR [CMAKE_OPTION...]: configures DIR, relative to the
-# repository root, anew or again; the options hold from then on.
+# configure_tree DIR [CMAKE_OPTION...]: DIR is relative to the repository root.
 configure_tree() {
-  local dir="$BRENMOOR_ROOT/$1"
-  shift
-  cmake -S "$BRENMOOR_ROOT" -B "$dir" -G Ninja "$@"
-}
-
-# build_tree DIR [CMAKE_OPTION...]: DIR is relative to the repository root.
-build_tree() {
   local dir="$BRENMOOR_ROOT/$1"
   shift
   if [ ! -f "$dir/build.ninja" ]; then
     cmake -S "$BRENMOOR_ROOT" -B "$dir" -G Ninja "$@"
   fi
-  ninja -C "$dir"
+}
+
+# with_tests DIR: gives a tree that play.sh configured without the tests and
+# the benchmarks both back.
+with_tests() {
+  local dir="$BRENMOOR_ROOT/$1"
+  if grep -qs -e '^BUILD_TESTING:BOOL=OFF' -e '^BRENMOOR_BENCHMARKS:BOOL=OFF' \
+      "$dir/CMakeCache.txt"; then
+    cmake -S "$BRENMOOR_ROOT" -B "$dir" -DBUILD_TESTING=ON -DBRENMOOR_BENCHMARKS=ON
+  fi
+}
+
+# build_tree DIR [CMAKE_OPTION...]: configures DIR the first time, then builds it all.
+build_tree() {
+  configure_tree "$@"
+  ninja -C "$BRENMOOR_ROOT/$1"
+}
+
+# The Windows game, cross-built with mingw-w64 into build-windows/.
+build_windows_tree() {
+  build_tree build-windows -DCMAKE_TOOLCHAIN_FILE="$BRENMOOR_ROOT/cmake/mingw-w64.cmake" \
+    -DCMAKE_BUILD_TYPE=Release
+}
+
+# The golden images' cases, "NAME FRAME REPLAY-ARGUMENTS..." a line.
+golden_cases() {
+  grep -v -e '^#' -e '^[[:space:]]*$' "$BRENMOOR_ROOT/tests/golden/cases.txt"
+}
+
+# The libFuzzer targets need clang; their tree holds nothing else.
+build_fuzz_tree() {
+  build_tree build-fuzz -DBRENMOOR_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++-14
 }

@@ -6,8 +6,6 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 install_missing_packages "${BRENMOOR_PACKAGES[@]}"
 # A new tree gets neither tests nor benchmarks, so it needs none of their
 # packages; one the tests configured keeps them.
-if [ ! -f "$BRENMOOR_ROOT/build/build.ninja" ]; then
-  configure_tree build -DBUILD_TESTING=OFF -DBRENMOOR_BENCHMARKS=OFF
-fi
+configure_tree build -DBUILD_TESTING=OFF -DBRENMOOR_BENCHMARKS=OFF
 ninja -C "$BRENMOOR_ROOT/build" brenmoor-snake
 exec "$BRENMOOR_ROOT/build/brenmoor-snake"

@@ -8,8 +8,7 @@ install_missing_packages "${BRENMOOR_PACKAGES[@]}"
 build_tree build
 golden="$BRENMOOR_ROOT/tests/golden"
 while read -r name frame args; do
-  [[ -z "$name" || "$name" == \#* ]] && continue
   (cd "$golden" && "$BRENMOOR_ROOT/build/tools/replay/brenmoor-replay" $args \
       --png-at "$frame:$golden/$name.png")
   echo "remade tests/golden/$name.png"
-done < "$golden/cases.txt"
+done < <(golden_cases)

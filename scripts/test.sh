@@ -1,14 +1,20 @@
 #!/usr/bin/env bash
 # Installs what the build needs, builds the normal and the sanitizer trees and
-# runs the whole test suite in both.
+# the web and the Windows builds, and runs the whole test suite in all four
+# (the Windows one under Wine), then a short run of each fuzz target in their
+# own clang tree.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-install_missing_packages "${BRENMOOR_PACKAGES[@]}" "${BRENMOOR_TEST_PACKAGES[@]}"
-# Also a tree that play.sh configured without them gets the tests and benchmarks.
-configure_tree build -DBUILD_TESTING=ON -DBRENMOOR_BENCHMARKS=ON
-ninja -C "$BRENMOOR_ROOT/build"
-configure_tree build-asan -DBRENMOOR_SANITIZE=ON -DBUILD_TESTING=ON
-ninja -C "$BRENMOOR_ROOT/build-asan"
+install_missing_packages
+with_tests build
+build_tree build
+build_tree build-asan -DBRENMOOR_SANITIZE=ON
+"$BRENMOOR_ROOT/scripts/build-web.sh"
+build_windows_tree
+build_fuzz_tree
 ctest --test-dir "$BRENMOOR_ROOT/build" --output-on-failure -j "$(nproc)"
 ctest --test-dir "$BRENMOOR_ROOT/build-asan" --output-on-failure -j "$(nproc)"
+ctest --test-dir "$BRENMOOR_ROOT/build-web-cmake" --output-on-failure
+ctest --test-dir "$BRENMOOR_ROOT/build-windows" --output-on-failure -j "$(nproc)"
+ctest --test-dir "$BRENMOOR_ROOT/build-fuzz" --output-on-failure -j "$(nproc)"

@@ -1,5 +1,6 @@
 #include "shell/form_snake.h"
 
+#include "game/key_lockout.h"
 #include "phases/phases.h"
 
 namespace brenmoor {
@@ -8,6 +9,7 @@ void TformSnake::FormCreate() {
   random.Seed(platform_.ClockSeed());
   game.frame_due = 0;
   game.key_lock_until = 0;
+  game.key_lock_passed = false;
   game.no_walls = false;
   game.timed_mode = false;
   game.score = 0;
@@ -29,26 +31,28 @@ void TformSnake::AppIdle(bool& done) {
     return;
   }
   game.frame_now = platform_.TickCount();
-  if (TickAfter(game.frame_now, game.frame_due)) {
-    platform_.ReadKeyboard(game.key_state);
-    if (IsKeyDown(game.key_state, vk::kEscape)) {
-      platform_.PostQuit();
-      return;
-    }
-    RunDueFrame();
-  } else {
+  // frame_due never lies more than one frame ahead of the clock, so any other
+  // difference is lateness, however large: a standstill of 2^31 ms or more too.
+  if (Tick(game.frame_due - game.frame_now) <= FRAME_MS) {
     platform_.Sleep(IDLE_SLEEP_MS);
+    return;
   }
-  // Fallen far behind (a stall, a slow frame): start afresh rather than burst.
-  if (TickAfter(game.frame_now, game.frame_due + CATCH_UP_MS)) {
-    game.frame_due = game.frame_now + FRAME_MS;
+  Tick lateness = game.frame_now - game.frame_due;
+  platform_.ReadKeyboard(game.key_state);
+  if (IsKeyDown(game.key_state, vk::kEscape)) {
+    platform_.PostQuit();
+    return;
   }
+  RunDueFrame();
+  // Fallen far behind (a standstill, a stall, a slow frame): start afresh
+  // rather than burst.
+  if (lateness > FRAME_MS + CATCH_UP_MS) AdvanceFrameDue(game, game.frame_now + FRAME_MS);
 }
 
 void TformSnake::RunDueFrame() {
   game.phase(game);
   platform_.Present(paint_buffer);
-  game.frame_due += FRAME_MS;
+  AdvanceFrameDue(game, game.frame_due + FRAME_MS);
 }
 
 }  // namespace brenmoor

@@ -136,6 +136,67 @@ TEST_F(AppIdleTest, ReactivationRunsOneFrameAndResetsTheScheduleWithoutBurst) {
   EXPECT_EQ(form.game.frame_due, 9025u);
 }
 
+struct StandstillCase {
+  std::string name;
+  Tick due;         // frame_due when the window lost the focus
+  Tick standstill;  // from frame_due to the first call after the focus came back
+  Tick due_after;   // frame_due after that call's frame
+};
+
+void PrintTo(const StandstillCase& c, std::ostream* os) { *os << c.name; }
+
+class StandstillTest : public AppIdleTest, public ::testing::WithParamInterface<StandstillCase> {};
+
+// However long the game stood still, the first call back runs one frame, and
+// after more than 75 ms it restarts the schedule from now: no freeze, no burst.
+TEST_P(StandstillTest, FirstCallAfterReactivationRunsOneFrame) {
+  const StandstillCase& c = GetParam();
+  form.game.frame_due = c.due;
+  platform.active = false;
+  IdleAt(c.due);
+  platform.active = true;
+  Tick now = c.due + c.standstill;
+  EXPECT_TRUE(IdleAt(now));
+  EXPECT_EQ(form.game.frame_due, c.due_after);
+  if (c.standstill > 75) {
+    EXPECT_FALSE(IdleAt(now));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lengths, StandstillTest,
+    ::testing::Values(StandstillCase{"TenMilliseconds", 1000, 10, 1025},
+                      StandstillCase{"SeventyFive", 1000, 75, 1025},
+                      StandstillCase{"SeventySix", 1000, 76, 1101},
+                      StandstillCase{"AcrossTheWrap", 0xFFFFFF00u, 0x200, 0x119},
+                      StandstillCase{"HalfTheClock", 1000, 0x80000000u, 0x80000401u},
+                      StandstillCase{"OverHalfTheClockAcrossTheWrap", 0xF0000000u, 0x90000000u,
+                                     0x80000019u},
+                      StandstillCase{"AllButAFrameOfTheClock", 1000, 0xFFFFFFE0u, 0x3E1}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(AppIdleTest, EscapeIsReadOnTheFirstCallAfterALongStandstill) {
+  form.game.frame_due = 1000;
+  platform.active = false;
+  IdleAt(1000);
+  platform.active = true;
+  platform.Press(vk::kEscape);
+  IdleAt(1000 + 0xA0000000u);
+  EXPECT_TRUE(platform.quit_posted);
+}
+
+// A clock such as GetTickCount reads anything at start: from 2^31 ms of uptime
+// on, the due frame 0 would lie "ahead" for up to 25 days.
+TEST_F(AppIdleTest, FirstFrameAfterFormCreateRunsWhateverTheClockReads) {
+  for (Tick start :
+       {Tick(100), Tick(0x7FFFFFFF), Tick(0x80000000u), Tick(0xC0000000u), Tick(0xFFFFFF00u)}) {
+    form.FormCreate();
+    form.game.phase = CountingPhase;
+    EXPECT_TRUE(IdleAt(start)) << start;
+    EXPECT_EQ(form.game.frame_due, start + 25) << start;
+  }
+}
+
 TEST_F(AppIdleTest, EscapeQuitsWithoutRunningThePhaseOrCopying) {
   form.game.frame_due = 1000;
   platform.Press(vk::kEscape);
@@ -200,6 +261,70 @@ TEST_F(AppIdleTest, LockoutHoldsAcrossTheTickWrap) {
   Tick start = 0xFFFFFFFFu - 300;
   form.game.key_lock_until = start - 1000;
   EXPECT_EQ(HeldKeyActions(form, platform, start, 50), (std::vector<int>{0, 21, 42}));
+}
+
+std::vector<Tick>* lock_taken_at = nullptr;
+
+// A lockout key held down on every frame; notes the frames on which it acts.
+void HeldKeyPhase(Game& game) {
+  if (TakeKeyLock(game)) lock_taken_at->push_back(game.frame_due);
+}
+
+struct LockoutStandstillCase {
+  std::string name;
+  Tick start;       // frame_due of the frame on which the held key acts
+  Tick standstill;  // begins five frames later, with the lockout still running
+};
+
+void PrintTo(const LockoutStandstillCase& c, std::ostream* os) { *os << c.name; }
+
+class LockoutStandstillTest : public AppIdleTest,
+                              public ::testing::WithParamInterface<LockoutStandstillCase> {};
+
+// The first frame back still runs at the old schedule, inside the lockout; the
+// next one comes after the deadline, however long ago that passed.
+TEST_P(LockoutStandstillTest, HeldKeyActsOnTheSecondFrameBack) {
+  const LockoutStandstillCase& c = GetParam();
+  std::vector<Tick> taken;
+  lock_taken_at = &taken;
+  form.game.phase = HeldKeyPhase;
+  form.game.frame_due = c.start;
+  form.game.key_lock_until = c.start - 1000;
+  for (int frame = 0; frame < 5; ++frame) IdleAt(form.game.frame_due + 1);
+  platform.active = false;
+  IdleAt(form.game.frame_due);
+  platform.active = true;
+  Tick now = form.game.frame_due + c.standstill;
+  for (Tick tick : {now, now + 26, now + 51}) IdleAt(tick);
+  EXPECT_EQ(taken, (std::vector<Tick>{c.start, now + 25}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lengths, LockoutStandstillTest,
+    ::testing::Values(LockoutStandstillCase{"OneSecond", 1000, 1000},
+                      LockoutStandstillCase{"AcrossTheWrap", 0xFFFFFF00u, 0x1000},
+                      LockoutStandstillCase{"HalfTheClock", 1000, 0x80000000u},
+                      LockoutStandstillCase{"OverHalfTheClockAcrossTheWrap", 0xF0000000u,
+                                            0x90000000u},
+                      LockoutStandstillCase{"AllButASecondOfTheClock", 1000, 0xFFFFFC00u}),
+    [](const auto& info) { return info.param.name; });
+
+// The title or the pause left open for 2^31 ms or more: the frames (and any
+// reset of the schedule) move frame_due on, here a million ms at a time, and
+// the deadline they passed long ago must not come back ahead of them.
+TEST_F(AppIdleTest, APassedDeadlineStaysPassedHoweverLongAgo) {
+  constexpr Tick STEP = 1'000'000;
+  for (Tick since : {Tick(0x7FFFFFFF), Tick(0x80000000u), Tick(0xC0000000u)}) {
+    Game& game = form.game;
+    game.frame_due = 1000;
+    game.key_lock_until = 0;
+    ASSERT_TRUE(TakeKeyLock(game));  // locked until 1500
+    for (Tick moved = 0; moved + STEP < since; moved += STEP) {
+      AdvanceFrameDue(game, game.frame_due + STEP);
+    }
+    AdvanceFrameDue(game, 1000 + since);
+    EXPECT_TRUE(TakeKeyLock(game)) << since;
+  }
 }
 
 TEST_F(AppIdleTest, NoLockoutKeyActsOnTheVeryFirstFrame) {

@@ -79,7 +79,7 @@ TEST_P(GoldenImageTest, PictureMatchesPixelForPixel) {
   ReplayOptions options = ParseOptions(args);
   std::ostringstream out;
   std::ostringstream errors;
-  ASSERT_EQ(RunReplay(options, KeysOf(options), out, errors), 0) << errors.str();
+  ASSERT_EQ(RunReplay(options, KeysOf(options), DiskFiles(), out, errors), 0) << errors.str();
 
   Image expected = ReadPng(kGoldenDir + "/" + golden.name + ".png");
   Image actual = ReadPng(actual_path);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "phases/start_game.h"
@@ -180,6 +181,60 @@ INSTANTIATE_TEST_SUITE_P(Lives, DyingTest,
                                            DeathCase{"TwoLeft", 2, SetupLevel},
                                            DeathCase{"LastLife", 1, EnterTitle}),
                          [](const auto& info) { return info.param.name; });
+
+struct InterludeCase {
+  std::string name;
+  Phase phase;
+  std::int32_t Game::*countdown;
+  std::int32_t frames;
+  Phase next;
+};
+
+void PrintTo(const InterludeCase& c, std::ostream* os) { *os << c.name; }
+
+class InterludeKeysTest
+    : public PlayTest,
+      public ::testing::WithParamInterface<std::tuple<InterludeCase, std::vector<int>>> {};
+
+// The level intro, the level-complete hold and the dying animation cannot be
+// paused or steered: they run their frames out whatever is held.
+TEST_P(InterludeKeysTest, HeldKeysChangeNothing) {
+  const auto& [interlude, keys] = GetParam();
+  game.phase = interlude.phase;
+  game.*interlude.countdown = interlude.frames;
+  game.lives = 2;
+  game.key_lock_until = 700;
+  game.key_state = {};
+  for (int key : keys) game.key_state[std::size_t(key)] = kKeyDownBit;
+  int frames = 0;
+  while (game.phase == interlude.phase && frames < 1000) {
+    Frame();
+    ++frames;
+    EXPECT_EQ(game.key_lock_until, 700u) << "frame " << frames;
+    EXPECT_EQ(game.wanted_heading, DIR_UP) << "frame " << frames;
+  }
+  EXPECT_EQ(frames, interlude.frames);
+  EXPECT_EQ(game.phase, interlude.next);
+  EXPECT_EQ((Cell{game.head_row, game.head_col}), (Cell{14, 16}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, InterludeKeysTest,
+    ::testing::Combine(::testing::Values(InterludeCase{"Intro", LevelIntroPhase,
+                                                       &Game::intro_frames, 50, PlayPhase},
+                                         InterludeCase{"Complete", LevelCompletePhase,
+                                                       &Game::complete_frames, 60, SetupLevel},
+                                         InterludeCase{"Dying", DyingPhase, &Game::dying_frames,
+                                                       150, SetupLevel}),
+                       ::testing::Values(std::vector<int>{vk::kP}, std::vector<int>{vk::kF1},
+                                         std::vector<int>{vk::kLeft}, std::vector<int>{vk::kRight},
+                                         std::vector<int>{vk::kUp, vk::kControl},
+                                         std::vector<int>{vk::kDown, vk::kP, vk::kF1})),
+    [](const auto& info) {
+      std::string keys;
+      for (int key : std::get<1>(info.param)) keys += "K" + std::to_string(key);
+      return std::get<0>(info.param).name + keys;
+    });
 
 // A snake left to run straight up eats what lies in its column and hits the ring.
 TEST(GameOverTest, FourLivesThenTheTitleScreenKeepingScoreAndLevel) {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "play_fixture.h"
-#include "snake_chain.h"
+#include "tools/checks/snake_chain.h"
 
 namespace brenmoor {
 namespace {
@@ -74,8 +74,8 @@ TEST_F(PlayTest, OrdinaryMoveRewritesBothEnds) {
   EXPECT_EQ(game.last_heading, DIR_RIGHT);
   EXPECT_EQ(Tail(), (Cell{16, 16}));
   EXPECT_EQ(At({17, 16}), CELL_EMPTY);
-  EXPECT_TRUE(testing::ChainIsWhole(game));
-  EXPECT_EQ(testing::ChainLength(game), 4);
+  EXPECT_TRUE(checks::ChainIsWhole(game));
+  EXPECT_EQ(checks::ChainLength(game), 4);
 }
 
 struct PacingCase {
@@ -148,8 +148,8 @@ TEST_P(EatTest, FoodGivesEnergyGrowthAndPointsByMode) {
     if (Tail() == tail) ++stays;
   }
   EXPECT_EQ(stays + 1, growth);
-  EXPECT_TRUE(testing::ChainIsWhole(game));
-  EXPECT_EQ(testing::ChainLength(game), 4 + growth);
+  EXPECT_TRUE(checks::ChainIsWhole(game));
+  EXPECT_EQ(checks::ChainLength(game), 4 + growth);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -312,8 +312,8 @@ TEST_F(CurledSnakeTest, ABlockedSnakeTriesAgainWithTheNextChoice) {
   EXPECT_EQ(Head(), (Cell{13, 16}));
   EXPECT_EQ(game.heading, DIR_UP);
   EXPECT_EQ(Tail(), (Cell{15, 17}));
-  EXPECT_TRUE(testing::ChainIsWhole(game));
-  EXPECT_EQ(testing::ChainLength(game), 4);
+  EXPECT_TRUE(checks::ChainIsWhole(game));
+  EXPECT_EQ(checks::ChainLength(game), 4);
 }
 
 }  // namespace

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "play_fixture.h"
-#include "snake_chain.h"
+#include "tools/checks/snake_chain.h"
 
 namespace brenmoor {
 namespace {
 
 using testing::Cell;
-using testing::ChainIsWhole;
+using checks::ChainIsWhole;
 
 constexpr Cell kEntry{13, 16};  // straight above the start head
 constexpr Cell kExit{13, 18};

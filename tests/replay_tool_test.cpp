@@ -3,6 +3,7 @@
 
 #include <sstream>
 
+#include "platform/random_source.h"
 #include "tools/replay/key_script.h"
 #include "tools/replay/replay_options.h"
 #include "tools/replay/replay_run.h"
@@ -10,10 +11,7 @@
 namespace brenmoor::replay {
 namespace {
 
-KeyScript ParseText(const std::string& text) {
-  std::istringstream in(text);
-  return KeyScript::Parse(in, "keys.txt");
-}
+KeyScript ParseText(const std::string& text) { return KeyScript::Parse(text, "keys.txt"); }
 
 TEST(KeyScriptTest, HoldsEachLinesKeysForItsFramesThenNone) {
   KeyScript script = ParseText("# warm up\n2 -\n3 UP+control  # turn fast\n\n1 F1\n");
@@ -46,8 +44,9 @@ TEST(KeyScriptTest, KnowsKeysByNameAndByCode) {
 }
 
 TEST(KeyScriptTest, BadLinesAreReportedWithTheirLineNumber) {
+  using namespace std::string_literals;
   struct Case {
-    const char* text;
+    std::string text;
     const char* message;
   };
   for (const Case& c : {Case{"1 UP\n2 JUMP\n", "keys.txt:2: unknown key 'JUMP'"},
@@ -56,7 +55,11 @@ TEST(KeyScriptTest, BadLinesAreReportedWithTheirLineNumber) {
                         Case{"-3 UP\n", "keys.txt:1: bad frame count '-3'"},
                         Case{"5\n", "keys.txt:1: missing keys (use - for none)"},
                         Case{"5 UP DOWN\n", "keys.txt:1: unexpected 'DOWN'"},
-                        Case{"5 UP+\n", "keys.txt:1: unknown key ''"}}) {
+                        Case{"5 UP+\n", "keys.txt:1: unknown key ''"},
+                        // Bytes that a terminal would act on are shown, not sent.
+                        Case{"2 U\x1b[2JP\n", "keys.txt:1: unknown key 'U\\x1B[2JP'"},
+                        Case{"\xff\xfe 1\n", "keys.txt:1: bad frame count '\\xFF\\xFE'"},
+                        Case{"1 -\r\n1 A\x00\n"s, "keys.txt:2: unknown key 'A\\x00'"}}) {
     try {
       ParseText(c.text);
       ADD_FAILURE() << "accepted: " << c.text;
@@ -64,6 +67,31 @@ TEST(KeyScriptTest, BadLinesAreReportedWithTheirLineNumber) {
       EXPECT_STREQ(error.what(), c.message);
     }
   }
+}
+
+TEST(KeyScriptTest, EveryKeyNameReadsBackAsItsCode) {
+  for (int code = 0; code < 256; ++code) {
+    EXPECT_EQ(VirtualKeyFromName(KeyName(code)), code) << KeyName(code);
+  }
+}
+
+TEST(KeyScriptTest, WrittenLinesPlayTheSameSnapshots) {
+  RandomSource random(11);
+  std::vector<KeyState> frames;
+  std::string text;
+  for (int line = 0; line < 300; ++line) {
+    // Keys from the whole range, held for one frame or a few.
+    KeyState keys{};
+    for (int n = random.Random(4); n > 0; --n) keys[std::size_t(random.Random(256))] = kKeyDownBit;
+    int held = 1 + random.Random(3);
+    text += KeyScriptLine(held, keys);
+    frames.insert(frames.end(), std::size_t(held), keys);
+  }
+  KeyScript script = ParseText(text);
+  for (std::size_t frame = 1; frame <= frames.size(); ++frame) {
+    ASSERT_EQ(script.KeysAt((long long)frame), frames[frame - 1]) << "frame " << frame;
+  }
+  EXPECT_EQ(script.KeysAt((long long)frames.size() + 1), KeyState{});
 }
 
 TEST(ReplayOptionsTest, ReadsEveryOption) {
@@ -105,7 +133,8 @@ TEST(ReplayOptionsTest, RejectsBadCommandLines) {
 std::string Replay(const std::vector<std::string>& args, const std::string& keys = "") {
   std::ostringstream out;
   std::ostringstream errors;
-  EXPECT_EQ(RunReplay(ParseOptions(args), ParseText(keys), out, errors), 0) << errors.str();
+  EXPECT_EQ(RunReplay(ParseOptions(args), ParseText(keys), DiskFiles(), out, errors), 0)
+      << errors.str();
   return out.str();
 }
 
@@ -138,6 +167,68 @@ TEST(ReplayRunTest, EscapeEndsTheRunAndLaterFramesPrintNothing) {
   EXPECT_EQ(Replay({"--frames", "10", "--state-every", "1"}, "3 -\n1 ESCAPE\n"),
             Replay({"--frames", "3", "--state-every", "1"}));
 }
+
+struct MainCase {
+  std::string name;
+  std::vector<std::string> args;
+  std::string script;  // what any --keys reads
+  bool image_written;
+  int code;
+  std::string first_error_line;
+};
+
+void PrintTo(const MainCase& c, std::ostream* os) { *os << c.name; }
+
+class ReplayMainTest : public ::testing::TestWithParam<MainCase> {};
+
+TEST_P(ReplayMainTest, ExitCodeAndFirstErrorLine) {
+  const MainCase& c = GetParam();
+  ReplayFiles memory{[&c](const std::string& path) {
+                       return path.empty() ? KeyScript{} : KeyScript::Parse(c.script, path);
+                     },
+                     [&c](const std::string&, const Canvas&) { return c.image_written; }};
+  std::ostringstream out;
+  std::ostringstream errors;
+  EXPECT_EQ(ReplayMain(c.args, memory, out, errors), c.code);
+  std::string error = errors.str();
+  EXPECT_EQ(error.substr(0, error.find('\n')), c.first_error_line);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReplayMainTest,
+    ::testing::Values(MainCase{"Runs", {"--frames", "3", "--keys", "k"}, "3 UP\n", true, 0, ""},
+                      MainCase{"Help", {"--help"}, "", true, 0, ""},
+                      MainCase{"EscapeEndsTheRun",
+                               {"--frames", "9", "--keys", "-"},
+                               "2 -\n1 ESCAPE\n",
+                               true,
+                               0,
+                               "brenmoor-replay: Escape on frame 3 ended the game"},
+                      MainCase{"BadNumberShownEscaped",
+                               {"--frames", "1\a\xe9"},
+                               "",
+                               true,
+                               2,
+                               "brenmoor-replay: --frames: bad number '1\\x07\\xE9'"},
+                      MainCase{"UnknownOptionShownEscaped",
+                               {"--\x1b]0;x\x07"},
+                               "",
+                               true,
+                               2,
+                               "brenmoor-replay: unknown option '--\\x1B]0;x\\x07'"},
+                      MainCase{"BadScript",
+                               {"--frames", "2", "--keys", "k\tk"},
+                               "1 UP\n1 JUMP\n",
+                               true,
+                               2,
+                               "brenmoor-replay: k\\x09k:2: unknown key 'JUMP'"},
+                      MainCase{"ImageNotWritten",
+                               {"--png-at", "2:x.png"},
+                               "",
+                               false,
+                               1,
+                               "brenmoor-replay: cannot write x.png"}),
+    [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace brenmoor::replay

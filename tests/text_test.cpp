@@ -1,6 +1,7 @@
 // Text: Windows-1252 decoding, the font's sizes and widths at 96 DPI, the glyph
 // cache, and the opaque box that TextOut paints.
 #include <gtest/gtest.h>
+#include <stb_truetype.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -39,8 +40,41 @@ TEST(WinMetrics, ReadsTheEmbeddedFontsOs2Table) {
 
 TEST(WinMetrics, IsEmptyForATruncatedFont) {
   const std::span font(kEmbeddedFont, kEmbeddedFont_size);
-  for (std::size_t size : {std::size_t(0), std::size_t(5), std::size_t(40), std::size_t(400)}) {
+  // Inside the header, inside the table directory, before the OS/2 table (at
+  // byte 312) and inside its winDescent field.
+  for (std::size_t size :
+       {std::size_t(0), std::size_t(5), std::size_t(40), std::size_t(300), std::size_t(312 + 77)}) {
     EXPECT_FALSE(ReadWinMetrics(font.first(size))) << size << " bytes";
+  }
+}
+
+// The build cuts the font down to Windows-1252; no character of it may be cut.
+TEST(EmbeddedFont, HasAGlyphForEveryCharacterOfWindows1252) {
+  stbtt_fontinfo info;
+  ASSERT_TRUE(stbtt_InitFont(&info, kEmbeddedFont, 0));
+  const std::string no_character = "\x7F\x81\x8D\x8F\x90\x9D";
+  for (int byte = 0x20; byte <= 0xFF; ++byte) {
+    if (no_character.find(char(byte)) != std::string::npos) continue;
+    EXPECT_NE(stbtt_FindGlyphIndex(&info, int(DecodeCp1252(std::uint8_t(byte)))), 0)
+        << "byte " << byte;
+  }
+}
+
+// A modified font may not go by the original's reserved name "Liberation".
+TEST(EmbeddedFont, GoesByANameOfItsOwn) {
+  stbtt_fontinfo info;
+  ASSERT_TRUE(stbtt_InitFont(&info, kEmbeddedFont, 0));
+  for (int name_id : {1, 3, 4, 6, 16}) {
+    int length = 0;
+    const char* utf16 =
+        stbtt_GetFontNameString(&info, &length, STBTT_PLATFORM_ID_MICROSOFT,
+                                STBTT_MS_EID_UNICODE_BMP, STBTT_MS_LANG_ENGLISH, name_id);
+    std::string ascii;
+    for (int i = 1; i < length; i += 2) ascii += utf16[i];
+    EXPECT_EQ(ascii.find("Liberation"), std::string::npos) << "name " << name_id << ": " << ascii;
+    if (name_id == 1) {
+      EXPECT_EQ(ascii, "Brenmoor Sans");
+    }
   }
 }
 

@@ -9,16 +9,16 @@
 #include "canvas_probe.h"
 #include "phases/phases.h"
 #include "test_game.h"
+#include "title_text_styles.h"
 
 namespace brenmoor {
 namespace {
 
+using testing::COUNTER_STYLE;
+using testing::HELP_STYLE;
 using testing::PixelIs;
 using testing::ShowsText;
 using testing::TextStyle;
-
-constexpr TextStyle COUNTER_STYLE = {12, Rgb(125, 225, 95), clGreen};
-constexpr TextStyle HELP_STYLE = {11, Rgb(235, 220, 145), clOlive};
 
 class TitleScreenTest : public ::testing::Test {
  protected:

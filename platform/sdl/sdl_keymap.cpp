@@ -1,7 +1,6 @@
 #include "platform/sdl/sdl_keymap.h"
 
 #include <array>
-#include <utility>
 
 namespace brenmoor {
 namespace {
@@ -88,11 +87,6 @@ constexpr auto kCodeOfScancode = [] {
   return codes;
 }();
 
-// Windows reports a modifier by side and also by its side-neutral code.
-constexpr std::pair<int, int> kSidedModifiers[] = {
-    {160, 16}, {161, 16}, {162, 17}, {163, 17}, {164, 18}, {165, 18},
-};
-
 // Keypad 0..9 and the point with NumLock off: Insert, End, Down, Page Down,
 // Left, Clear, Right, Home, Up, Page Up, Delete.
 constexpr KeyPair kKeypadNavigation[] = {
@@ -135,9 +129,7 @@ void FillKeyState(std::span<const std::uint8_t> scancode_down, LayoutLookup layo
     int code = navigation != 0 ? navigation : VirtualKeyOnLayout(scancode, layout(scancode));
     if (code != 0) keys[std::size_t(code)] = kKeyDownBit;
   }
-  for (auto [sided, neutral] : kSidedModifiers) {
-    if (IsKeyDown(keys, sided)) keys[std::size_t(neutral)] = kKeyDownBit;
-  }
+  AddSideNeutralModifiers(keys);
 }
 
 }  // namespace brenmoor

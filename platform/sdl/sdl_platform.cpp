@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <optional>
 #include <random>
 #include <span>
 #include <stdexcept>
@@ -12,6 +13,10 @@
 
 #include "platform/canvas.h"
 #include "platform/icon.h"
+#include "platform/sdl/desktop_scale.h"
+#include "platform/sdl/full_screen.h"
+#include "platform/sdl/gamepads.h"
+#include "platform/sdl/image_placement.h"
 #include "platform/sdl/sdl_keymap.h"
 #include "platform/sdl/surface_update.h"
 #include "platform/sdl/unused_services.h"
@@ -56,9 +61,14 @@ struct SdlPlatform::Impl {
   // presented_changes.
   SDL_Surface* presented_on = nullptr;
   std::uint64_t presented_changes = 0;
+  // The image last presented and where, to fill a resized window from it.
+  const Canvas* image = nullptr;
+  Placement placement;
+  std::optional<Gamepads> gamepads;
 
   void Repaint();
   void Handle(const SDL_Event& event);
+  void Present(const Canvas& image);
 };
 
 void SdlPlatform::Impl::Repaint() {
@@ -72,7 +82,41 @@ void SdlPlatform::Impl::Handle(const SDL_Event& event) {
     // Closing the only window ends the game, as Escape does.
     if (event.window.event == SDL_WINDOWEVENT_CLOSE) quit = true;
     if (event.window.event == SDL_WINDOWEVENT_EXPOSED) Repaint();
+    // A new size (full screen and back) brings a new surface to fill.
+    if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && image != nullptr) Present(*image);
+  } else if (event.type == SDL_KEYDOWN && IsFullScreenChord(event.key)) {
+    ToggleFullScreen(window);
+  } else {
+    gamepads->Handle(event);
   }
+}
+
+void SdlPlatform::Impl::Present(const Canvas& shown) {
+  image = &shown;
+  SDL_Surface* surface = SDL_GetWindowSurface(window);
+  if (surface == nullptr || surface->w < Canvas::kWidth || surface->h < Canvas::kHeight) return;
+  Placement place = PlaceImage(surface->w, surface->h);
+  // The margins of an image placed anew are black; the image itself is
+  // compared with what the surface holds, whatever that is. Otherwise only the
+  // rows drawn on since the last present can differ.
+  bool placed_anew = surface != presented_on || place != placement;
+  if (!placed_anew && shown.changes() == presented_changes) return;
+  if (placed_anew) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+  if (SDL_LockSurface(surface) != 0) return;
+  RowBand band = CopyChangedRows(shown, *surface, place, placed_anew ? 0 : presented_changes);
+  SDL_UnlockSurface(surface);
+  presented_on = surface;
+  presented_changes = shown.changes();
+  placement = place;
+  if (placed_anew) {
+    SDL_UpdateWindowSurface(window);
+  } else if (band.top != band.bottom) {
+    SDL_Rect rect = SurfaceRect(band, place);
+    SDL_UpdateWindowSurfaceRects(window, &rect, 1);
+  } else {
+    return;
+  }
+  wait->RepliesRead();
 }
 
 SdlPlatform::SdlPlatform() : impl_(std::make_unique<Impl>()) {
@@ -92,11 +136,16 @@ SdlPlatform::SdlPlatform() : impl_(std::make_unique<Impl>()) {
     FailWithSdlError("Cannot open the window");
   }
   SetIcon(impl_->window);
+  ApplyDesktopScale(impl_->window);
   TreatWindowLossAsClose(impl_->window);
+  // Before the pads, so that any thread SDL starts for them inherits the
+  // signal mask of the wait.
   impl_->wait = std::make_unique<X11Wait>(impl_->window);
+  impl_->gamepads.emplace();
 }
 
 SdlPlatform::~SdlPlatform() {
+  impl_->gamepads.reset();      // before SDL_Quit, which frees the pads it knows
   if (WindowWasLost()) return;  // the process ends next and frees it all
   SDL_DestroyWindow(impl_->window);
   SDL_Quit();
@@ -128,6 +177,7 @@ void SdlPlatform::ReadKeyboard(KeyState& keys) {
   const Uint8* down = SDL_GetKeyboardState(&count);
   bool num_lock = (SDL_GetModState() & KMOD_NUM) != 0;
   FillKeyState(std::span(down, std::size_t(count)), SDL_GetKeyFromScancode, num_lock, keys);
+  impl_->gamepads->AddHeldKeys(keys);
 }
 
 void SdlPlatform::Sleep(std::uint32_t milliseconds) { impl_->wait->Sleep(milliseconds); }
@@ -139,22 +189,7 @@ bool SdlPlatform::IsActive() {
   return (flags & SDL_WINDOW_INPUT_FOCUS) != 0 && (flags & SDL_WINDOW_MINIMIZED) == 0;
 }
 
-void SdlPlatform::Present(const Canvas& image) {
-  SDL_Surface* surface = SDL_GetWindowSurface(impl_->window);
-  if (surface == nullptr || surface->w != Canvas::kWidth || surface->h != Canvas::kHeight) return;
-  const bool same_surface = surface == impl_->presented_on;
-  if (same_surface && image.changes() == impl_->presented_changes) return;
-  if (SDL_LockSurface(surface) != 0) return;
-  RowBand band = CopyChangedRows(image, *surface, same_surface ? impl_->presented_changes : 0);
-  SDL_UnlockSurface(surface);
-  if (!same_surface) band = {0, Canvas::kHeight};
-  impl_->presented_on = surface;
-  impl_->presented_changes = image.changes();
-  if (band.top == band.bottom) return;
-  SDL_Rect rect{0, band.top, Canvas::kWidth, band.bottom - band.top};
-  SDL_UpdateWindowSurfaceRects(impl_->window, &rect, 1);
-  impl_->wait->RepliesRead();
-}
+void SdlPlatform::Present(const Canvas& image) { impl_->Present(image); }
 
 std::uint64_t SdlPlatform::ClockSeed() {
   std::random_device entropy;

@@ -2,22 +2,25 @@
 // so that a frame which changed nothing sends nothing to the display.
 #pragma once
 
+#include <SDL_rect.h>
 #include <SDL_surface.h>
 
+#include <cstdint>
+
 #include "platform/canvas.h"
+#include "platform/row_band.h"
+#include "platform/sdl/image_placement.h"
 
 namespace brenmoor {
 
-// Rows [top, bottom) of the image; empty when top == bottom.
-struct RowBand {
-  int top = 0;
-  int bottom = 0;
-};
+// Copies the image, enlarged and placed as told, into a surface it fits in
+// and returns the image rows that changed. Rows the image has not changed
+// since its change count was `since` are taken to match the surface; since 0,
+// every row is compared. A surface in another pixel layout gets every row.
+RowBand CopyChangedRows(const Canvas& image, SDL_Surface& surface, Placement place = {},
+                        std::uint64_t since = 0);
 
-// Copies the image into a surface of its size and returns the rows that
-// changed. Rows the image has not changed since its change count was `since`
-// are taken to match the surface; since 0, every row is compared. A surface in
-// another pixel layout gets every row.
-RowBand CopyChangedRows(const Canvas& image, SDL_Surface& surface, std::uint64_t since);
+// The surface's rectangle that holds these image rows.
+SDL_Rect SurfaceRect(RowBand band, Placement place);
 
 }  // namespace brenmoor

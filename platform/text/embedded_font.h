@@ -1,5 +1,6 @@
-// The TrueType font built into the program (Liberation Sans Regular), so the
-// game needs no font installed to run. The build generates the definitions.
+// The TrueType font built into the program (Brenmoor Sans: Liberation Sans
+// Regular cut down to Windows-1252), so the game needs no font installed to
+// run. The build generates the definitions.
 #pragma once
 
 #include <cstddef>

@@ -1,4 +1,5 @@
-"""Reads screenshots of the game window (561 x 561 RGB) by their pixels."""
+"""Reads screenshots of the game window (561 x 561 RGB, or larger when
+enlarged) by their pixels."""
 
 SIZE = 561
 CELL = 17
@@ -21,14 +22,20 @@ HEAD_COLOURS = {
 
 
 class Screenshot:
-    def __init__(self, rgb):
-        if len(rgb) != SIZE * SIZE * 3:
-            raise ValueError(f"screenshot has {len(rgb)} bytes, not {SIZE}x{SIZE} RGB")
+    def __init__(self, rgb, width=SIZE, height=SIZE):
+        if len(rgb) != width * height * 3:
+            raise ValueError(f"screenshot has {len(rgb)} bytes, not {width}x{height} RGB")
         self.rgb = rgb
+        self.width = width
+        self.height = height
 
     def pixel(self, x, y):
-        i = (y * SIZE + x) * 3
+        i = (y * self.width + x) * 3
         return tuple(self.rgb[i:i + 3])
+
+    def row(self, y, left=0, right=None):
+        right = self.width if right is None else right
+        return self.rgb[(y * self.width + left) * 3:(y * self.width + right) * 3]
 
     def count(self, colour, area=(0, 0, SIZE, SIZE)):
         left, top, right, bottom = area
@@ -105,3 +112,36 @@ def head_cell(shot):
     found = [(row, col) for row in range(33) for col in range(33)
              if shot.pixel(col * CELL + 8, row * CELL + 8) in HEAD_COLOURS]
     return found[0] if len(found) == 1 else None
+
+
+def enlarged_image(shot, factor):
+    """The game's image in a shot of the image enlarged by a whole factor and
+    centred on black, as a 561 x 561 shot; None unless the margins are black
+    and every image pixel is a sharp factor x factor square."""
+    left = (shot.width - SIZE * factor) // 2
+    top = (shot.height - SIZE * factor) // 2
+    if left < 0 or top < 0 or not _black_outside(shot, left, top, SIZE * factor):
+        return None
+    image = bytearray(SIZE * SIZE * 3)
+    for y in range(SIZE):
+        first = shot.row(top + y * factor, left, left + SIZE * factor)
+        if any(shot.row(top + y * factor + i, left, left + SIZE * factor) != first
+               for i in range(1, factor)):
+            return None
+        for channel in range(3):
+            samples = first[channel::3 * factor]
+            if any(first[channel + 3 * i::3 * factor] != samples for i in range(1, factor)):
+                return None
+            image[y * SIZE * 3 + channel:(y + 1) * SIZE * 3:3] = samples
+    return Screenshot(bytes(image))
+
+
+def _black_outside(shot, left, top, side):
+    black_row = bytes(shot.width * 3)
+    for y in range(shot.height):
+        if top <= y < top + side:
+            if any(shot.row(y, a, b).strip(b"\0") for a, b in ((0, left), (left + side, shot.width))):
+                return False
+        elif shot.row(y) != black_row:
+            return False
+    return True

@@ -1,4 +1,5 @@
-"""A private X desktop (Xvfb and openbox) to drive the game with real key presses.
+"""A private X desktop (Xvfb and openbox) to drive the game with real key presses:
+the Linux build, or the Windows one under Wine.
 
 Every wait polls for a condition with a deadline, so a slow, loaded machine only
 makes the test take longer. The screenshots of a failing run are saved as PNGs.
@@ -36,8 +37,10 @@ def wait_for(condition, what, timeout=TIMEOUT, interval=0.05):
 
 
 class XSession:
-    def __init__(self, failure_dir):
+    def __init__(self, failure_dir, wine_prefix=None, screen="1024x768"):
         self.failure_dir = failure_dir
+        self.wine_prefix = wine_prefix
+        self.screen = screen
         self.processes = []
         self.shots = []
         self.shots_taken = 0
@@ -57,6 +60,8 @@ class XSession:
     def __exit__(self, kind, error, trace):
         if error is not None:
             self._save_failure(error)
+        if self.wine_prefix and self.env:
+            self.stop_wine()
         for process in reversed(self.processes):
             if process.poll() is None:
                 process.terminate()
@@ -73,7 +78,7 @@ class XSession:
         # Xvfb picks a free display number itself and reports it on the pipe.
         read_end, write_end = os.pipe()
         xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{self.screen}x24",
              "-nolisten", "tcp"],
             pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.processes.append(xvfb)
@@ -84,6 +89,15 @@ class XSession:
             raise CheckFailed("Xvfb did not start")
         self.env = dict(os.environ, DISPLAY=f":{display}", SDL_VIDEODRIVER="x11")
         self.env.pop("WAYLAND_DISPLAY", None)
+        if self.wine_prefix:
+            self.env.update(WINEPREFIX=self.wine_prefix, WINEDEBUG="-all")
+            self.stop_wine()
+
+    def stop_wine(self):
+        """Ends the prefix's Wine processes, so that Wine's desktop process
+        starts again on this display and none outlives the session."""
+        self.run(["wineserver", "-k"], check=False)
+        self.run(["wineserver", "-w"], check=False)
 
     def _start_window_manager(self):
         self.spawn(["openbox", "--sm-disable"])
@@ -112,6 +126,15 @@ class XSession:
         self.run(["xdotool", "windowactivate", str(window)], check=False)
         wait_for(lambda: self.active_window() == window, f"window {window} to take the focus")
 
+    def focused_window(self):
+        focus = self.run(["xdotool", "getwindowfocus"], check=False)
+        return int(focus.stdout) if focus.returncode == 0 else None
+
+    def focus(self, window):
+        """Gives the window the keyboard focus directly, as Wine's windows want it."""
+        self.run(["xdotool", "windowfocus", str(window)], check=False)
+        wait_for(lambda: self.focused_window() == window, f"window {window} to take the focus")
+
     def new_log(self, name):
         log = tempfile.NamedTemporaryFile(prefix=f"{name}-", suffix=".txt")
         self.logs.append((name, log))
@@ -129,7 +152,8 @@ class XSession:
         os.makedirs(self.failure_dir, exist_ok=True)
         for number, label, shot in self.shots:
             path = os.path.join(self.failure_dir, f"{number:03d}-{label}.png")
-            subprocess.run(["convert", "-size", f"{SIZE}x{SIZE}", "-depth", "8", "rgb:-", path],
+            subprocess.run(["convert", "-size", f"{shot.width}x{shot.height}", "-depth", "8",
+                            "rgb:-", path],
                            input=shot.rgb, check=False)
         with open(os.path.join(self.failure_dir, "error.txt"), "w") as report:
             report.write(f"{error}\n")
@@ -142,7 +166,8 @@ class XSession:
 class Game:
     def __init__(self, session, binary):
         self.session = session
-        self.process = session.spawn([binary], stderr=session.new_log("game-stderr"))
+        command = ["wine", binary] if session.wine_prefix else [binary]
+        self.process = session.spawn(command, stderr=session.new_log("game-stderr"))
         self.window = wait_for(self._find_window, f"the window \"{WINDOW_TITLE}\"")
 
     def _find_window(self):
@@ -151,20 +176,43 @@ class Game:
         ids = self.session.window_ids(WINDOW_TITLE)
         return ids[0] if ids else None
 
+    def _info(self, *fields):
+        info = self.session.run(["xwininfo", "-id", str(self.window)]).stdout.decode()
+        return tuple(int(info.split(f"{field}:")[1].split()[0]) for field in fields)
+
     def origin(self):
         """The absolute position of the window's top left corner."""
-        info = self.session.run(["xwininfo", "-id", str(self.window)]).stdout.decode()
-        return tuple(int(info.split(f"Absolute upper-left {axis}:")[1].split()[0])
-                     for axis in "XY")
+        return self._info("Absolute upper-left X", "Absolute upper-left Y")
+
+    def geometry(self):
+        """The window's position and size: x, y, width, height."""
+        return self._info("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height")
 
     def focus(self):
-        self.session.activate(self.window)
+        if self.session.wine_prefix:
+            self.session.focus(self.window)
+        else:
+            self.session.activate(self.window)
 
-    def screenshot(self, label):
+    def screenshot(self, label, size=(SIZE, SIZE)):
         grab = self.session.run(["import", "-window", str(self.window), "-depth", "8", "rgb:-"])
-        shot = Screenshot(grab.stdout)
+        shot = Screenshot(grab.stdout, *size)
         self.session.record(label, shot)
         return shot
+
+    def wait_for_window(self, check, what, timeout=TIMEOUT):
+        """Waits until a shot of the window, whatever its size, passes check."""
+        label = what.replace(" ", "-")
+
+        def shot_if():
+            width, height = self.geometry()[2:]
+            try:
+                shot = self.screenshot(label, (width, height))
+            except ValueError:  # resized between the two looks
+                return None
+            return shot if check(shot) else None
+
+        return wait_for(shot_if, what, timeout)
 
     def wait_for_screen(self, check, what, timeout=TIMEOUT):
         label = what.replace(" ", "-")
@@ -211,19 +259,24 @@ class Game:
             raise CheckFailed(f"the game did not end within {timeout:.0f} s") from None
 
 
-def run_game_check(description, name, play):
-    """The command line of an end-to-end check: starts the desktop and the game,
-    waits for the title screen and hands both to play(session, game, title).
-    Returns the exit code: 0 when play raised no CheckFailed."""
+def run_game_check(description, name, play, screen="1024x768", prepare=None, title=is_title):
+    """The command line of an end-to-end check: starts the desktop (on a screen
+    of this size, set up by prepare(session) if given) and the game, waits for
+    a shot of the window that passes title and hands the desktop, the game and
+    that shot to play(session, game, title). Returns the exit code: 0 when
+    play raised no CheckFailed."""
     parser = argparse.ArgumentParser(description=description)
     parser.add_argument("--game", required=True, help="the brenmoor-snake binary")
     parser.add_argument("--failure-dir", required=True, help="where a failing run's shots go")
+    parser.add_argument("--wine-prefix", help="run the game, a Windows .exe, under Wine here")
     args = parser.parse_args()
     try:
-        with XSession(args.failure_dir) as session:
+        with XSession(args.failure_dir, args.wine_prefix, screen) as session:
+            if prepare is not None:
+                prepare(session)
             game = session.launch_game(args.game)
             game.focus()
-            play(session, game, game.wait_for_screen(is_title, "the title screen"))
+            play(session, game, game.wait_for_window(title, "the title screen"))
     except CheckFailed:
         return 1
     print(f"{name}: passed")

@@ -1,4 +1,5 @@
-// Presenting copies only the rows of the image that differ from the window's surface.
+// Presenting copies only the rows of the image that differ from the window's surface,
+// enlarged by a whole factor and centred where the window is larger.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -38,7 +39,7 @@ class SurfaceUpdate : public testing::Test {
     canvas.pen.color = clBlack;
     canvas.brush.color = clNavy;
     canvas.Rectangle(0, 0, Canvas::kWidth, Canvas::kHeight);
-    CopyChangedRows(canvas, *surface, 0);
+    CopyChangedRows(canvas, *surface);
   }
 
   Canvas canvas;
@@ -46,7 +47,7 @@ class SurfaceUpdate : public testing::Test {
 };
 
 TEST_F(SurfaceUpdate, AnUnchangedImageCopiesNothing) {
-  RowBand band = CopyChangedRows(canvas, *surface, 0);
+  RowBand band = CopyChangedRows(canvas, *surface);
   EXPECT_EQ(band.top, band.bottom);
   ExpectSameImage(canvas, *surface);
 }
@@ -64,7 +65,7 @@ TEST_P(ChangedBand, SpansTheRowsDrawnOn) {
   canvas.pen.color = clYellow;
   canvas.brush.color = clYellow;
   canvas.Rectangle(c.drawn.left, c.drawn.top, c.drawn.right, c.drawn.bottom);
-  RowBand band = CopyChangedRows(canvas, *surface, 0);
+  RowBand band = CopyChangedRows(canvas, *surface);
   EXPECT_EQ(band.top, c.expected.top);
   EXPECT_EQ(band.bottom, c.expected.bottom);
   ExpectSameImage(canvas, *surface);
@@ -82,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(Shapes, ChangedBand,
 TEST_F(SurfaceUpdate, TwoChangesTakeTheRowsBetweenThem) {
   canvas.Pixels(5, 40, clRed);
   canvas.Pixels(500, 300, clRed);
-  RowBand band = CopyChangedRows(canvas, *surface, 0);
+  RowBand band = CopyChangedRows(canvas, *surface);
   EXPECT_EQ(band.top, 40);
   EXPECT_EQ(band.bottom, 301);
   ExpectSameImage(canvas, *surface);
@@ -94,7 +95,7 @@ TEST_F(SurfaceUpdate, RowsUnchangedSinceTheLastCopyAreNotLookedAt) {
   auto* untouched = static_cast<std::uint8_t*>(surface->pixels) + 50 * surface->pitch;
   reinterpret_cast<Uint32*>(untouched)[7] = clRed;
   canvas.Pixels(9, 300, clRed);
-  RowBand band = CopyChangedRows(canvas, *surface, presented);
+  RowBand band = CopyChangedRows(canvas, *surface, {}, presented);
   EXPECT_EQ(band.top, 300);
   EXPECT_EQ(band.bottom, 301);
   EXPECT_EQ(SurfacePixel(*surface, 7, 50), clRed);
@@ -104,12 +105,113 @@ TEST_F(SurfaceUpdate, RowsUnchangedSinceTheLastCopyAreNotLookedAt) {
 TEST_F(SurfaceUpdate, AnotherPixelLayoutGetsEveryRowConverted) {
   Surface swapped = MakeSurface(SDL_PIXELFORMAT_BGR888);
   ASSERT_NE(swapped, nullptr) << SDL_GetError();
-  RowBand band = CopyChangedRows(canvas, *swapped, 0);
+  RowBand band = CopyChangedRows(canvas, *swapped);
   EXPECT_EQ(band.top, 0);
   EXPECT_EQ(band.bottom, Canvas::kHeight);
   EXPECT_EQ(SurfacePixel(*swapped, 280, 280), Rgb(128, 0, 0));  // navy with red and blue swapped
-  band = CopyChangedRows(canvas, *swapped, 0);
+  band = CopyChangedRows(canvas, *swapped);
   EXPECT_EQ(band.bottom - band.top, Canvas::kHeight);
+}
+
+struct PlacementCase {
+  int width;
+  int height;
+  Placement expected;
+};
+
+TEST(ImagePlacement, LargestWholeFactorThatFitsCentred) {
+  const PlacementCase cases[] = {
+      {561, 561, {1, 0, 0}},       {1122, 1122, {2, 0, 0}},     {1280, 1200, {2, 79, 39}},
+      {1121, 1200, {1, 280, 319}}, {1920, 1080, {1, 679, 259}}, {3840, 2160, {3, 1078, 238}},
+      {2560, 1440, {2, 719, 159}}, {500, 500, {1, 0, 0}},
+  };
+  for (const PlacementCase& c : cases) {
+    Placement place = PlaceImage(c.width, c.height);
+    EXPECT_EQ(place, c.expected) << c.width << "x" << c.height << " gave factor " << place.factor
+                                 << " at " << place.left << "," << place.top;
+  }
+}
+
+// A surface the size of a full screen, black, as the window fills it.
+class ScaledUpdate : public testing::Test {
+ protected:
+  static constexpr Placement PLACE{2, 79, 39};
+  static constexpr Color BLACK = 0;
+
+  void SetUp() override {
+    ASSERT_NE(screen, nullptr) << SDL_GetError();
+    SDL_FillRect(screen.get(), nullptr, BLACK);
+    canvas.pen.color = clBlack;
+    canvas.brush.color = clNavy;
+    canvas.Rectangle(0, 0, Canvas::kWidth, Canvas::kHeight);
+    canvas.Pixels(0, 0, clRed);
+    canvas.Pixels(560, 560, clYellow);
+    canvas.Pixels(7, 300, clLime);
+    CopyChangedRows(canvas, *screen, PLACE);
+  }
+
+  // Each image pixel is a 2 x 2 square of the screen, the rest is black.
+  void ExpectEnlarged() {
+    for (int y = 0; y < screen->h; ++y) {
+      for (int x = 0; x < screen->w; ++x) {
+        int image_x = x - PLACE.left, image_y = y - PLACE.top;
+        bool inside = image_x >= 0 && image_y >= 0 && image_x < 2 * Canvas::kWidth &&
+                      image_y < 2 * Canvas::kHeight;
+        Color expected = inside ? canvas.Pixels(image_x / 2, image_y / 2) : BLACK;
+        ASSERT_EQ(SurfacePixel(*screen, x, y), expected) << "at " << x << "," << y;
+      }
+    }
+  }
+
+  Canvas canvas;
+  Surface screen =
+      Surface(SDL_CreateRGBSurfaceWithFormat(0, 1280, 1200, 32, SDL_PIXELFORMAT_RGB888));
+};
+
+TEST_F(ScaledUpdate, EachPixelBecomesASquareCentredOnBlack) {
+  ExpectEnlarged();
+  EXPECT_EQ(SurfacePixel(*screen, 79, 39), clRed);
+  EXPECT_EQ(SurfacePixel(*screen, 80, 40), clRed);
+  EXPECT_EQ(SurfacePixel(*screen, 81, 41), clNavy);
+  EXPECT_EQ(SurfacePixel(*screen, 78, 39), BLACK);
+  EXPECT_EQ(SurfacePixel(*screen, 1199, 1159), clYellow);
+  EXPECT_EQ(SurfacePixel(*screen, 1200, 1160), clYellow);
+  EXPECT_EQ(SurfacePixel(*screen, 1201, 1160), BLACK);
+  EXPECT_EQ(SurfacePixel(*screen, 1200, 1161), BLACK);
+}
+
+TEST_F(ScaledUpdate, OnlyChangedRowsAreCopiedAndReported) {
+  EXPECT_EQ(CopyChangedRows(canvas, *screen, PLACE).bottom,
+            CopyChangedRows(canvas, *screen, PLACE).top);
+  canvas.Pixels(560, 100, clFuchsia);
+  canvas.Pixels(3, 102, clFuchsia);
+  RowBand band = CopyChangedRows(canvas, *screen, PLACE);
+  EXPECT_EQ(band.top, 100);
+  EXPECT_EQ(band.bottom, 103);
+  SDL_Rect rect = SurfaceRect(band, PLACE);
+  EXPECT_EQ(rect.x, 79);
+  EXPECT_EQ(rect.y, 239);
+  EXPECT_EQ(rect.w, 1122);
+  EXPECT_EQ(rect.h, 6);
+  ExpectEnlarged();
+}
+
+TEST(ScaledUpdateLayouts, ThreeBytePixelsEnlargedThreeTimes) {
+  Canvas canvas;
+  canvas.Pixels(1, 2, Rgb(10, 20, 30));
+  Surface screen(SDL_CreateRGBSurfaceWithFormat(0, 1700, 1700, 24, SDL_PIXELFORMAT_RGB24));
+  ASSERT_NE(screen, nullptr) << SDL_GetError();
+  RowBand band = CopyChangedRows(canvas, *screen, {3, 5, 4});
+  EXPECT_EQ(band.bottom - band.top, Canvas::kHeight);
+  auto rgb_at = [&](int x, int y) {
+    const auto* p = static_cast<const std::uint8_t*>(screen->pixels) + y * screen->pitch + x * 3;
+    return Rgb(p[0], p[1], p[2]);
+  };
+  for (int y = 4 + 6; y < 4 + 9; ++y) {
+    for (int x = 5 + 3; x < 5 + 6; ++x) EXPECT_EQ(rgb_at(x, y), Rgb(10, 20, 30)) << x << "," << y;
+  }
+  EXPECT_EQ(rgb_at(5 + 6, 4 + 6), canvas.Pixels(2, 2));
+  EXPECT_EQ(rgb_at(5 + 3, 4 + 9), canvas.Pixels(1, 3));
 }
 
 }  // namespace

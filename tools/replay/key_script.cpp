@@ -1,11 +1,14 @@
 #include "tools/replay/key_script.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <fstream>
 #include <iostream>
-#include <sstream>
+#include <iterator>
 #include <utility>
+
+#include "tools/replay/printable.h"
 
 namespace brenmoor::replay {
 
@@ -63,18 +66,47 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
   return parts;
 }
 
+std::string Quoted(std::string_view text) { return "'" + Printable(text) + "'"; }
+
 std::vector<int> ParseKeys(std::string_view field, const std::string& where) {
   std::vector<int> keys;
   if (field == "-") return keys;
   for (std::string_view name : Split(field, '+')) {
     int key = VirtualKeyFromName(name);
-    if (key < 0) throw ScriptError(where + ": unknown key '" + std::string(name) + "'");
+    if (key < 0) throw ScriptError(where + ": unknown key " + Quoted(name));
     keys.push_back(key);
   }
   return keys;
 }
 
+// `fields` holds at least the frame count.
+KeySpan ParseSpan(const std::vector<std::string_view>& fields, const std::string& where) {
+  KeySpan span;
+  if (!ParseNumber(fields[0], span.frames) || span.frames < 1 || span.frames > kMaxSpan) {
+    throw ScriptError(where + ": bad frame count " + Quoted(fields[0]));
+  }
+  if (fields.size() < 2) throw ScriptError(where + ": missing keys (use - for none)");
+  if (fields.size() > 2) throw ScriptError(where + ": unexpected " + Quoted(fields[2]));
+  span.keys = ParseKeys(fields[1], where);
+  return span;
+}
+
+std::string ReadAll(std::istream& in) {
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 }  // namespace
+
+std::vector<std::string_view> Words(std::string_view line) {
+  constexpr std::string_view WHITE_SPACE = " \t\n\v\f\r";
+  std::vector<std::string_view> words;
+  for (std::size_t start = line.find_first_not_of(WHITE_SPACE); start != std::string_view::npos;) {
+    std::size_t end = std::min(line.find_first_of(WHITE_SPACE, start), line.size());
+    words.push_back(line.substr(start, end - start));
+    start = line.find_first_not_of(WHITE_SPACE, end);
+  }
+  return words;
+}
 
 int VirtualKeyFromName(std::string_view name) {
   std::string upper = Upper(name);
@@ -91,23 +123,38 @@ int VirtualKeyFromName(std::string_view name) {
   return FunctionKey(upper);
 }
 
-KeyScript KeyScript::Parse(std::istream& in, const std::string& source_name) {
+std::string KeyName(int virtual_key) {
+  if ((virtual_key >= 'A' && virtual_key <= 'Z') || (virtual_key >= '0' && virtual_key <= '9')) {
+    return std::string(1, char(virtual_key));
+  }
+  for (const auto& [name, key] : kNamedKeys) {
+    if (key == virtual_key) return std::string(name);
+  }
+  if (virtual_key >= 112 && virtual_key <= 123) return "F" + std::to_string(virtual_key - 111);
+  std::string code = std::to_string(virtual_key);
+  return code.size() < 2 ? "0" + code : code;
+}
+
+std::string KeyScriptLine(long long frames, const KeyState& keys) {
+  std::string down;
+  for (int key = 0; key < int(keys.size()); ++key) {
+    if (IsKeyDown(keys, key)) down += (down.empty() ? "" : "+") + KeyName(key);
+  }
+  return std::to_string(frames) + ' ' + (down.empty() ? "-" : down) + '\n';
+}
+
+KeyScript KeyScript::Parse(std::string_view text, const std::string& source_name) {
   KeyScript script;
-  std::string line;
-  for (int number = 1; std::getline(in, line); ++number) {
-    std::string where = source_name + ":" + std::to_string(number);
-    std::istringstream fields(line.substr(0, line.find('#')));
-    std::string count_text;
-    std::string keys_text;
-    std::string extra;
-    if (!(fields >> count_text)) continue;
-    KeySpan span;
-    if (!ParseNumber(count_text, span.frames) || span.frames < 1 || span.frames > kMaxSpan) {
-      throw ScriptError(where + ": bad frame count '" + count_text + "'");
-    }
-    if (!(fields >> keys_text)) throw ScriptError(where + ": missing keys (use - for none)");
-    if (fields >> extra) throw ScriptError(where + ": unexpected '" + extra + "'");
-    span.keys = ParseKeys(keys_text, where);
+  long long last_frame = 0;
+  std::vector<std::string_view> lines = Split(text, '\n');
+  if (!text.empty() && text.back() == '\n') lines.pop_back();
+  for (std::size_t number = 1; number <= lines.size(); ++number) {
+    std::string_view line = lines[number - 1];
+    std::vector<std::string_view> fields = Words(line.substr(0, line.find('#')));
+    if (fields.empty()) continue;
+    KeySpan span = ParseSpan(fields, Printable(source_name) + ":" + std::to_string(number));
+    last_frame += span.frames;
+    script.last_frames_.push_back(last_frame);
     script.spans_.push_back(std::move(span));
   }
   return script;
@@ -115,21 +162,18 @@ KeyScript KeyScript::Parse(std::istream& in, const std::string& source_name) {
 
 KeyScript KeyScript::Load(const std::string& path) {
   if (path.empty()) return KeyScript{};
-  if (path == "-") return Parse(std::cin, "<stdin>");
-  std::ifstream file(path);
-  if (!file) throw ScriptError(path + ": cannot open the key script");
-  return Parse(file, path);
+  if (path == "-") return Parse(ReadAll(std::cin), "<stdin>");
+  std::ifstream file(path, std::ios::binary);
+  if (!file) throw ScriptError(Printable(path) + ": cannot open the key script");
+  return Parse(ReadAll(file), path);
 }
 
 KeyState KeyScript::KeysAt(long long frame) const {
   KeyState state{};
-  long long first = 1;
-  for (const KeySpan& span : spans_) {
-    if (frame < first + span.frames) {
-      for (int key : span.keys) state[std::size_t(key)] = kKeyDownBit;
-      break;
-    }
-    first += span.frames;
+  auto span = std::lower_bound(last_frames_.begin(), last_frames_.end(), frame);
+  if (span == last_frames_.end()) return state;
+  for (int key : spans_[std::size_t(span - last_frames_.begin())].keys) {
+    state[std::size_t(key)] = kKeyDownBit;
   }
   return state;
 }

@@ -2,7 +2,6 @@
 // down for COUNT frames ("-" for none), "#" starting a comment.
 #pragma once
 
-#include <istream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -20,7 +19,7 @@ struct KeySpan {
 class KeyScript {
  public:
   // Throws ScriptError naming the line for anything it cannot read.
-  static KeyScript Parse(std::istream& in, const std::string& source_name);
+  static KeyScript Parse(std::string_view text, const std::string& source_name);
   // The script at `path`: none when it is empty, standard input for "-".
   static KeyScript Load(const std::string& path);
 
@@ -29,6 +28,7 @@ class KeyScript {
 
  private:
   std::vector<KeySpan> spans_;
+  std::vector<long long> last_frames_;  // the last frame of each span
 };
 
 class ScriptError : public std::runtime_error {
@@ -36,8 +36,17 @@ class ScriptError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// A key name (UP, SPACE, F5, A, 7...) or a virtual-key code 10..255 written as a
+// A key name (UP, SPACE, F5, A, 7...) or a virtual-key code 0..255 written as a
 // number of two or more digits; -1 if neither.
 int VirtualKeyFromName(std::string_view name);
+
+// The fields of a line, split at white space as a shell would.
+std::vector<std::string_view> Words(std::string_view line);
+
+// The name that VirtualKeyFromName reads back as `virtual_key` (0..255).
+std::string KeyName(int virtual_key);
+
+// The script line that holds these keys down for `frames` frames.
+std::string KeyScriptLine(long long frames, const KeyState& keys);
 
 }  // namespace brenmoor::replay

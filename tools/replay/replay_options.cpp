@@ -4,6 +4,8 @@
 #include <charconv>
 #include <limits>
 
+#include "tools/replay/printable.h"
+
 namespace brenmoor::replay {
 
 const char* const kUsage =
@@ -25,7 +27,7 @@ long long Number(const std::string& text, const std::string& option, long long m
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < min ||
       value > max) {
-    throw UsageError(option + ": bad number '" + text + "'");
+    throw UsageError(option + ": bad number '" + Printable(text) + "'");
   }
   return value;
 }
@@ -44,7 +46,7 @@ std::set<long long> FrameList(const std::string& text, const std::string& option
 std::pair<long long, std::string> PngTarget(const std::string& text) {
   std::size_t colon = text.find(':');
   if (colon == std::string::npos || colon + 1 == text.size()) {
-    throw UsageError("--png-at: expected FRAME:PATH, got '" + text + "'");
+    throw UsageError("--png-at: expected FRAME:PATH, got '" + Printable(text) + "'");
   }
   return {Number(text.substr(0, colon), "--png-at", 1), text.substr(colon + 1)};
 }
@@ -86,7 +88,7 @@ ReplayOptions ParseOptions(const std::vector<std::string>& args) {
     } else if (option == "--no-walls") {
       options.no_walls = true;
     } else {
-      throw UsageError("unknown option '" + option + "'");
+      throw UsageError("unknown option '" + Printable(option) + "'");
     }
   }
   if (!frames_given) options.frames = LastRequestedFrame(options);

@@ -1,9 +1,8 @@
 #include "tools/replay/replay_run.h"
 
-#include "phases/start_game.h"
 #include "platform/png_writer.h"
-#include "shell/form_snake.h"
-#include "tools/replay/replay_platform.h"
+#include "tools/replay/printable.h"
+#include "tools/replay/replay_game.h"
 #include "tools/replay/state_json.h"
 
 namespace brenmoor::replay {
@@ -11,10 +10,10 @@ namespace brenmoor::replay {
 namespace {
 
 bool WriteImages(const ReplayOptions& options, long long frame, const Canvas& image,
-                 std::ostream& errors) {
+                 const ReplayFiles& files, std::ostream& errors) {
   for (const auto& [at, path] : options.png_at) {
-    if (at == frame && !WritePng(path, Canvas::kWidth, Canvas::kHeight, image.data())) {
-      errors << "brenmoor-replay: cannot write " << path << '\n';
+    if (at == frame && !files.write_image(path, image)) {
+      errors << "brenmoor-replay: cannot write " << Printable(path) << '\n';
       return false;
     }
   }
@@ -23,28 +22,42 @@ bool WriteImages(const ReplayOptions& options, long long frame, const Canvas& im
 
 }  // namespace
 
-int RunReplay(const ReplayOptions& options, const KeyScript& keys, std::ostream& out,
-              std::ostream& errors) {
-  ReplayPlatform platform(options.seed);
-  TformSnake form(platform);
-  form.FormCreate();
-  form.game.timed_mode = options.timed;
-  form.game.no_walls = options.no_walls;
-  if (options.level) StartGame(form.game, *options.level);
+ReplayFiles DiskFiles() {
+  return {KeyScript::Load, [](const std::string& path, const Canvas& image) {
+            return WritePng(path, Canvas::kWidth, Canvas::kHeight, image.data());
+          }};
+}
 
+int RunReplay(const ReplayOptions& options, const KeyScript& keys, const ReplayFiles& files,
+              std::ostream& out, std::ostream& errors) {
+  ReplayGame replay(options);
   for (long long frame = 1; frame <= options.frames; ++frame) {
-    platform.keys = keys.KeysAt(frame);
-    platform.now = form.game.frame_due + 1;  // exactly one frame due per call
-    bool done = false;
-    form.AppIdle(done);
-    if (platform.quit) {
+    if (!replay.Step(keys.KeysAt(frame))) {
       errors << "brenmoor-replay: Escape on frame " << frame << " ended the game\n";
       return 0;
     }
-    if (options.WantsState(frame)) out << StateJson(form.game, frame) << '\n';
-    if (!WriteImages(options, frame, form.paint_buffer, errors)) return 1;
+    if (options.WantsState(frame)) out << StateJson(replay.game(), frame) << '\n';
+    if (!WriteImages(options, frame, replay.image(), files, errors)) return 1;
   }
   return 0;
+}
+
+int ReplayMain(const std::vector<std::string>& args, const ReplayFiles& files, std::ostream& out,
+               std::ostream& errors) {
+  if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
+    out << kUsage;
+    return 0;
+  }
+  try {
+    ReplayOptions options = ParseOptions(args);
+    KeyScript keys = files.load_keys(options.keys_path);
+    return RunReplay(options, keys, files, out, errors);
+  } catch (const UsageError& error) {
+    errors << "brenmoor-replay: " << error.what() << '\n' << kUsage;
+  } catch (const ScriptError& error) {
+    errors << "brenmoor-replay: " << error.what() << '\n';
+  }
+  return 2;
 }
 
 }  // namespace brenmoor::replay

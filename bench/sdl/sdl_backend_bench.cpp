@@ -1,0 +1,58 @@
+// Cost of the SDL backend's per-frame work: reading a game pad into the
+// snapshot, and copying the image to a window enlarged twice (full screen on
+// 1280 x 1200) when the whole image changed and when nothing did.
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+
+#include "platform/canvas.h"
+#include "platform/sdl/gamepads.h"
+#include "platform/sdl/surface_update.h"
+
+namespace brenmoor {
+namespace {
+
+void BM_ReadOnePad(benchmark::State& state) {
+  SDL_Init(SDL_INIT_EVENTS);
+  {
+    Gamepads gamepads;
+    int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER,
+                                           SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) gamepads.Handle(event);
+    KeyState keys{};
+    for (auto _ : state) {
+      gamepads.AddHeldKeys(keys);
+      benchmark::DoNotOptimize(keys);
+    }
+    SDL_JoystickDetachVirtual(device);
+  }
+  SDL_Quit();
+}
+BENCHMARK(BM_ReadOnePad);
+
+void Fill(Canvas& canvas, Color colour) {
+  canvas.pen.color = colour;
+  canvas.brush.color = colour;
+  canvas.Rectangle(0, 0, Canvas::kWidth, Canvas::kHeight);
+}
+
+// Alternating two images changes every row on every copy.
+void BM_PresentEnlarged(benchmark::State& state) {
+  SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, 1280, 1200, 32, SDL_PIXELFORMAT_RGB888);
+  Canvas navy, black;
+  Fill(navy, clNavy);
+  Fill(black, clBlack);
+  bool alternate = state.range(0) != 0;
+  Placement place{2, 79, 39};
+  int frame = 0;
+  for (auto _ : state) {
+    const Canvas& image = alternate && (++frame & 1) != 0 ? black : navy;
+    benchmark::DoNotOptimize(CopyChangedRows(image, *screen, place));
+  }
+  SDL_FreeSurface(screen);
+}
+BENCHMARK(BM_PresentEnlarged)->ArgName("whole_image_changed")->Arg(0)->Arg(1);
+
+}  // namespace
+}  // namespace brenmoor

@@ -1,0 +1,30 @@
+// The page's copy of the off-screen image in the byte order of a browser's
+// ImageData (R, G, B, A), brought up to date only where the image changed.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/canvas.h"
+#include "platform/row_band.h"
+
+namespace brenmoor {
+
+class PageImage {
+ public:
+  PageImage();
+
+  // Converts the rows that differ from the last update and returns them; a
+  // frame that changed nothing converts nothing and returns an empty band.
+  RowBand Update(const Canvas& image);
+
+  // Canvas::kWidth * Canvas::kHeight pixels of 4 bytes.
+  const std::uint8_t* bytes() const { return reinterpret_cast<const std::uint8_t*>(rgba_.data()); }
+
+ private:
+  bool SameRow(const Canvas& image, int y) const;
+
+  std::vector<std::uint32_t> rgba_;
+};
+
+}  // namespace brenmoor

@@ -1,0 +1,98 @@
+// Serves the site on 127.0.0.1 and opens it in the machine's headless
+// Chromium, driven by playwright-core; keeps every request, console error and
+// page error for the checks.
+import { createServer } from 'node:http';
+import { mkdtempSync, readFileSync, rmSync, existsSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { extname, join } from 'node:path';
+import { chromium } from 'playwright-core';
+
+import { Shot } from './screen.mjs';
+
+const CHROMIUM = '/usr/bin/chromium';
+const CHROMIUM_ARGS = [
+  '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+  '--disable-background-networking', '--disable-component-update', '--disable-sync',
+];
+const TYPES = {
+  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
+  '.png': 'image/png', '.txt': 'text/plain; charset=utf-8',
+};
+const TIMEOUT_MS = 20000;
+
+export class CheckFailed extends Error {}
+
+export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+export async function waitFor(condition, what, timeoutMs = TIMEOUT_MS, intervalMs = 50) {
+  const deadline = Date.now() + timeoutMs;
+  for (;;) {
+    const result = await condition();
+    if (result) return result;
+    if (Date.now() > deadline) throw new CheckFailed(`timed out waiting for ${what}`);
+    await sleep(intervalMs);
+  }
+}
+
+// A static server for one folder; every answer is kept in `answers`.
+export async function serveSite(dir) {
+  const answers = [];
+  const server = createServer((request, response) => {
+    const path = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+    const file = join(dir, path === '/' ? 'index.html' : path);
+    const status = file.startsWith(dir) && existsSync(file) ? 200 : 404;
+    answers.push({ path, status });
+    if (status !== 200) {
+      response.writeHead(status).end();
+      return;
+    }
+    response.writeHead(200, { 'Content-Type': TYPES[extname(file)] ?? 'application/octet-stream' });
+    response.end(readFileSync(file));
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  return {
+    url: `http://127.0.0.1:${server.address().port}/`,
+    answers,
+    close: () => new Promise((resolve) => server.close(resolve)),
+  };
+}
+
+// Chromium with a fresh profile of its own; `problems` collects what the page
+// reports as going wrong.
+export async function openBrowser(viewport) {
+  const profile = mkdtempSync(join(tmpdir(), 'brenmoor-chromium-'));
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath: CHROMIUM, headless: true, args: CHROMIUM_ARGS, viewport,
+  });
+  const page = context.pages()[0] ?? await context.newPage();
+  const problems = [];
+  page.on('console', (message) => {
+    if (message.type() === 'error') problems.push(`console: ${message.text()}`);
+  });
+  page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
+  page.on('requestfailed', (request) => problems.push(`request failed: ${request.url()}`));
+  return {
+    page,
+    problems,
+    close: async () => {
+      await context.close();
+      rmSync(profile, { recursive: true, force: true });
+    },
+  };
+}
+
+// The canvas's pixels as 561 x 561 RGB.
+export async function readCanvas(page) {
+  const base64 = await page.evaluate(() => {
+    const canvas = document.getElementById('game');
+    const rgba = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    const rgb = new Uint8Array(rgba.length / 4 * 3);
+    for (let i = 0, j = 0; i < rgba.length; i += 4, j += 3) rgb.set(rgba.subarray(i, i + 3), j);
+    let text = '';
+    for (let i = 0; i < rgb.length; i += 8192) {
+      text += String.fromCharCode.apply(null, rgb.subarray(i, i + 8192));
+    }
+    return btoa(text);
+  });
+  return new Shot(Buffer.from(base64, 'base64'));
+}

@@ -1,0 +1,66 @@
+// The window's enlargement on high-DPI monitors and its place on the work area.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "platform/win32/window_geometry.h"
+
+namespace brenmoor {
+namespace {
+
+TEST(EnlargementFactor, OnlyWholeFactorsFrom200Percent) {
+  struct Case {
+    int dpi;
+    int percent;
+    int factor;
+  };
+  for (Case c :
+       {Case{72, 75, 1}, Case{96, 100, 1}, Case{120, 125, 1}, Case{144, 150, 1}, Case{168, 175, 1},
+        Case{191, 199, 1}, Case{192, 200, 2}, Case{216, 225, 2}, Case{240, 250, 2},
+        Case{288, 300, 3}, Case{336, 350, 3}, Case{384, 400, 4}, Case{480, 500, 5}}) {
+    EXPECT_EQ(EnlargementFactor(c.dpi), c.factor) << c.percent << " %";
+  }
+}
+
+struct CentreCase {
+  const char* what;
+  Rect work_area;
+  Rect framed_client;
+  Rect expected;
+};
+
+class CentredWindowTest : public testing::TestWithParam<CentreCase> {};
+
+TEST_P(CentredWindowTest, PlacesTheWholeWindow) {
+  const CentreCase& c = GetParam();
+  Rect got = CentredWindow(c.work_area, c.framed_client);
+  EXPECT_EQ(got.left, c.expected.left);
+  EXPECT_EQ(got.top, c.expected.top);
+  EXPECT_EQ(got.right, c.expected.right);
+  EXPECT_EQ(got.bottom, c.expected.bottom);
+}
+
+// A 561 x 561 client in a frame 3 pixels wide with a 23-pixel caption is a
+// 567 x 590 window; twice the client in a frame twice as thick, 1134 x 1180.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CentredWindowTest,
+    testing::Values(
+        CentreCase{"full-hd", {0, 0, 1920, 1040}, {-3, -26, 564, 564}, {676, 225, 1243, 815}},
+        CentreCase{
+            "taskbar-on-top", {0, 40, 1920, 1080}, {-3, -26, 564, 564}, {676, 265, 1243, 855}},
+        CentreCase{"taskbar-on-left", {62, 0, 1366, 768}, {-3, -26, 564, 564}, {430, 89, 997, 679}},
+        CentreCase{
+            "enlarged-on-4k", {0, 0, 3840, 2100}, {-6, -52, 1128, 1128}, {1353, 460, 2487, 1640}},
+        CentreCase{"larger-than-work-area",
+                   {0, 30, 1024, 738},
+                   {-6, -52, 1128, 1128},
+                   {0, 30, 1134, 1210}}),
+    [](const testing::TestParamInfo<CentreCase>& info) {
+      std::string name = info.param.what;
+      std::replace(name.begin(), name.end(), '-', '_');
+      return name;
+    });
+
+}  // namespace
+}  // namespace brenmoor

@@ -1,0 +1,120 @@
+#!/usr/bin/env python3
+"""Checks the Windows game's .exe: it imports only DLLs that every Windows has,
+its version record names the product in Spanish with code page 1252, and its
+icon holds every size Windows asks for."""
+
+import argparse
+import re
+import struct
+import subprocess
+import sys
+
+SYSTEM_DLLS = {"kernel32.dll", "user32.dll", "gdi32.dll", "winmm.dll", "msvcrt.dll"}
+VERSION = (1, 0, 0, 22)
+LANGUAGE = 0x0C0A  # Spanish, modern sort
+CODE_PAGE = 1252
+STRINGS = {
+    "FileDescription": "Brenmoor Snake",
+    "ProductName": "Brenmoor Snake",
+    "FileVersion": "1.0.0.22",
+    "ProductVersion": "1.0.0.22",
+    "OriginalFilename": "brenmoor-snake.exe",
+}
+ICON_SIZES = [16, 24, 32, 48, 256]
+FIXED_INFO_SIGNATURE = 0xFEEF04BD
+
+
+def output_of(command, text=True):
+    return subprocess.run(command, capture_output=True, check=True, text=text).stdout
+
+
+def imported_dlls(objdump, exe):
+    return re.findall(r"DLL Name: (\S+)", output_of([objdump, "-p", exe]))
+
+
+def align4(offset):
+    return (offset + 3) & ~3
+
+
+def version_node(data, offset):
+    """One node of the version record: (key, value bytes, children, end)."""
+    length, value_length, is_text = struct.unpack_from("<HHH", data, offset)
+    end = offset + length
+    key_end = offset + 6
+    while data[key_end:key_end + 2] != b"\0\0":
+        key_end += 2
+    key = data[offset + 6:key_end].decode("utf-16-le")
+    value_start = align4(key_end + 2)
+    value_end = value_start + value_length * (2 if is_text else 1)
+    children = []
+    child = align4(value_end)
+    while child < end:
+        node = version_node(data, child)
+        children.append(node)
+        child = align4(node[3])
+    return key, data[value_start:value_end], children, end
+
+
+def version_problems(exe):
+    data = output_of(["wrestool", "-x", "--raw", "-t", "16", exe], text=False)
+    key, fixed, top_blocks, _ = version_node(data, 0)
+    if key != "VS_VERSION_INFO":
+        return [f"the version record starts with {key!r}"]
+    signature, _, file_ms, file_ls, product_ms, product_ls = struct.unpack_from("<6I", fixed)
+    problems = []
+    if signature != FIXED_INFO_SIGNATURE:
+        problems.append("the version record has no fixed part")
+    for name, ms, ls in (("file", file_ms, file_ls), ("product", product_ms, product_ls)):
+        found = (ms >> 16, ms & 0xFFFF, ls >> 16, ls & 0xFFFF)
+        if found != VERSION:
+            problems.append(f"{name} version {found}, not {VERSION}")
+    blocks = {key: children for key, _, children, _ in top_blocks}
+    tables = {key: children for key, _, children, _ in blocks.get("StringFileInfo", [])}
+    wanted_table = f"{LANGUAGE:04X}{CODE_PAGE:04X}"
+    strings = {key: value.decode("utf-16-le").rstrip("\0")
+               for key, value, _, _ in tables.get(wanted_table, [])}
+    for name, text in STRINGS.items():
+        found = strings.get(name)
+        if found != text:
+            problems.append(f"{name} in block {wanted_table} is {found!r}, not {text!r}")
+    translations = {key: value for key, value, _, _ in blocks.get("VarFileInfo", [])}
+    if translations.get("Translation") != struct.pack("<HH", LANGUAGE, CODE_PAGE):
+        problems.append(f"the translation is {translations.get('Translation')!r}")
+    return problems
+
+
+def icon_sizes(exe):
+    group = output_of(["wrestool", "-x", "-t", "14", exe], text=False)
+    listing = subprocess.run(["icotool", "-l", "-"], input=group, capture_output=True,
+                             check=True).stdout.decode()
+    return sorted(int(width) for width in re.findall(r"--width=(\d+)", listing))
+
+
+def resource_languages(exe):
+    return set(re.findall(r"--language=(\d+)", output_of(["wrestool", "-l", exe])))
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--objdump", required=True, help="the mingw-w64 objdump")
+    parser.add_argument("exe")
+    args = parser.parse_args()
+
+    dlls = imported_dlls(args.objdump, args.exe)
+    print(f"imports: {', '.join(dlls)}")
+    problems = [f"imports {dll}, which Windows does not ship" for dll in dlls
+                if dll.lower() not in SYSTEM_DLLS]
+    problems += version_problems(args.exe)
+    sizes = icon_sizes(args.exe)
+    print(f"icon sizes: {sizes}")
+    if sizes != ICON_SIZES:
+        problems.append(f"the icon has sizes {sizes}, not {ICON_SIZES}")
+    if resource_languages(args.exe) != {str(LANGUAGE)}:
+        problems.append(f"resource languages {resource_languages(args.exe)}, not {LANGUAGE}")
+    for problem in problems:
+        print(f"FAILED: {problem}", file=sys.stderr)
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
