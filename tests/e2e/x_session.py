@@ -123,8 +123,13 @@ class XSession:
         return int(active.stdout) if active.returncode == 0 else None
 
     def activate(self, window):
-        self.run(["xdotool", "windowactivate", str(window)], check=False)
-        wait_for(lambda: self.active_window() == window, f"window {window} to take the focus")
+        """Asks again until the window is active: one found by its name before
+        the window manager has mapped it cannot take the focus yet."""
+        def activated():
+            self.run(["xdotool", "windowactivate", str(window)], check=False)
+            return self.active_window() == window
+
+        wait_for(activated, f"window {window} to take the focus", interval=0.2)
 
     def focused_window(self):
         focus = self.run(["xdotool", "getwindowfocus"], check=False)
