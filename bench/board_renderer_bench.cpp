@@ -41,6 +41,8 @@ void BM_DrawBoardBusyLevel(benchmark::State& state) {
   Game game(canvas, random);
   FillBusyLevel(game);
   for (auto _ : state) {
+    // Every step spends energy, so no repaint finds the image showing its board.
+    game.energy = game.energy == 40 ? 41 : 40;
     DrawBoard(game);
     benchmark::DoNotOptimize(canvas.data());
   }

@@ -1,37 +1,75 @@
 #!/usr/bin/env python3
-"""Whole-process figures of the game on a private X display: the time from
-launch to the window and to the first frame, the processor and memory the game
-uses on the title screen and in play, and the Google Benchmark medians.
-Prints Markdown tables.
+"""Whole-process figures of the game beside their references, all taken in one
+run: processor time on the title screen, in play and standing still, the launch
+to the first frame, peak memory, a fresh clone's ./scripts/play.sh to the window
+and the drawing benchmarks. Prints Markdown tables.
 
-Usage: bench/process_figures.py [BUILD_DIR]   (default: build)
-Needs Xvfb, openbox, xdotool and x11-utils (scripts/common.sh installs them).
+The references are a bare SDL window (bench/sdl/bare_window.cpp) with the two idle
+loops and, when it is installed, the terminal snake game nsnake in a tmux pane.
+The method is that of the shared measure.sh: processor time is the on-CPU time
+of all the process's threads from /proc/PID/task/*/schedstat (nanoseconds, not
+ticks), the median of SESSIONS sessions of SECONDS seconds each; wake-ups are the
+voluntary context switches; the programs run with a home of their own and no
+message bus address.
+
+Usage: bench/process_figures.py [BUILD_DIR]   (default: build, with benchmarks)
+Needs Xvfb, openbox, xdotool, x11-utils and git; installs nsnake and tmux
+when they are missing and it may, and leaves nsnake out when it cannot.
 """
 
 import ctypes
 import ctypes.util
+import glob
 import json
 import os
+import shutil
+import signal
 import statistics
 import subprocess
 import sys
+import tempfile
 import time
 
 LAUNCHES = 5
-MEASURE_SECONDS = 20
+SESSIONS = 3
+SECONDS = 10
+SETTLE_SECONDS = 3  # after the first frame, before a title or menu session
 TITLE = "Brenmoor Snake"
 NAVY = 0x000080
 LEVEL_BOX = 0xC0C0E0
-LIVES_BOX = 0xE0C0C0
 STEP_SECONDS = 0.55  # level 1: one move every 22 frames of 25 ms
-SIDE_STEPS = 7  # the snake circles a square of this side in play
-CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
+SIDE_STEPS = 7  # the snake circles a square of this side at level 1
+NSNAKE = "/usr/games/nsnake"
+NSNAKE_KEYS = ["Down", "Right", "Down", "Right", "Up", "Right", "Up", "Right", "Down", "Right"]
+PLAY_SH_LIMIT = 45.0
+LAUNCH_MARGIN_MS = 5.0
+INACTIVE_MARGIN = 1.10
+
+
+def wait_until(condition, what, timeout=30.0, interval=0.001):
+    deadline = time.monotonic() + timeout
+    while not (result := condition()):
+        if time.monotonic() > deadline:
+            sys.exit(f"timed out waiting for {what}")
+        time.sleep(interval)
+    return result
+
+
+def quiet_environment(home):
+    """As measure.sh runs a program: a home of its own and no session bus."""
+    env = dict(os.environ, HOME=home, XDG_RUNTIME_DIR=os.path.join(home, "xdg"),
+               XDG_CACHE_HOME=os.path.join(home, ".cache"),
+               XDG_CONFIG_HOME=os.path.join(home, ".config"),
+               XDG_DATA_HOME=os.path.join(home, ".local", "share"))
+    env.pop("DBUS_SESSION_BUS_ADDRESS", None)
+    os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700, exist_ok=True)
+    return env
 
 
 class Desktop:
     """Xvfb with openbox, and a way to read pixels off its screen."""
 
-    def __init__(self):
+    def __init__(self, home):
         read_end, write_end = os.pipe()
         self.xvfb = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
@@ -39,7 +77,7 @@ class Desktop:
         os.close(write_end)
         with os.fdopen(read_end) as pipe:
             display = pipe.readline().strip()
-        self.env = dict(os.environ, DISPLAY=f":{display}", SDL_VIDEODRIVER="x11")
+        self.env = dict(quiet_environment(home), DISPLAY=f":{display}", SDL_VIDEODRIVER="x11")
         self.openbox = self.spawn(["openbox", "--sm-disable"])
         wait_until(lambda: self.run(["wmctrl", "-m"]).returncode == 0, "openbox")
         self._open_xlib(display)
@@ -60,17 +98,25 @@ class Desktop:
         self.display = xlib.XOpenDisplay(f":{display}".encode())
         self.root = xlib.XDefaultRootWindow(self.display)
 
-    def row(self, x, y, width):
-        """The pixels 0xRRGGBB of one row of the screen."""
+    def pixels(self, x, y, width, height):
+        """The pixels 0xRRGGBB of a rectangle of the screen, row by row."""
         z_pixmap = 2
-        image = self.xlib.XGetImage(self.display, self.root, x, y, width, 1, 0xFFFFFFFF, z_pixmap)
-        pixels = [self.xlib.XGetPixel(image, i, 0) & 0xFFFFFF for i in range(width)]
+        image = self.xlib.XGetImage(self.display, self.root, x, y, width, height, 0xFFFFFFFF,
+                                    z_pixmap)
+        found = [self.xlib.XGetPixel(image, i, j) & 0xFFFFFF
+                 for j in range(height) for i in range(width)]
         self.xlib.XDestroyImage(image)
-        return pixels
+        return found
 
-    def spawn(self, command):
+    def navy_shown(self):
+        """Whether a navy window stands in the middle of the screen: both the
+        game's title field and the bare window are navy there, between the
+        game's texts."""
+        return self.pixels(512, 100, 1, 600).count(NAVY) > 150
+
+    def spawn(self, command, **options):
         return subprocess.Popen(command, env=self.env, stdout=subprocess.DEVNULL,
-                                stderr=subprocess.DEVNULL)
+                                stderr=subprocess.DEVNULL, **options)
 
     def run(self, command):
         return subprocess.run(command, env=self.env, capture_output=True, text=True)
@@ -80,129 +126,255 @@ class Desktop:
         time.sleep(hold)
         self.run(["xdotool", "keyup", name])
 
+    def window(self):
+        found = self.run(["xdotool", "search", "--onlyvisible", "--name", f"^{TITLE}$"])
+        return found.stdout.split()[0] if found.stdout.split() else None
+
     def close(self):
         for process in (self.openbox, self.xvfb):
             process.terminate()
             process.wait()
 
 
-def wait_until(condition, what, timeout=20.0, interval=0.001):
-    deadline = time.monotonic() + timeout
-    while not (result := condition()):
-        if time.monotonic() > deadline:
-            sys.exit(f"timed out waiting for {what}")
-        time.sleep(interval)
-    return result
+class Usage:
+    """On-CPU time and voluntary context switches of a process's threads."""
+
+    def __init__(self, pid):
+        self.pid = pid
+        self.start = self._sample()
+
+    def _sample(self):
+        cpu_ns = switches = 0
+        for task in glob.glob(f"/proc/{self.pid}/task/*"):
+            try:
+                with open(f"{task}/schedstat") as schedstat:
+                    cpu_ns += int(schedstat.read().split()[0])
+                with open(f"{task}/status") as status:
+                    switches += next(int(line.split()[1]) for line in status
+                                     if line.startswith("voluntary_ctxt_switches"))
+            except FileNotFoundError:
+                continue
+        return time.monotonic(), cpu_ns, switches
+
+    def finish(self):
+        """(% of one core, wake-ups per second) since the start."""
+        end = self._sample()
+        seconds = end[0] - self.start[0]
+        return 100.0 * (end[1] - self.start[1]) / 1e9 / seconds, (end[2] - self.start[2]) / seconds
 
 
-class Game:
+def measure(pid, seconds=SECONDS, during=None):
+    usage = Usage(pid)
+    if during:
+        during(time.monotonic() + seconds)
+    else:
+        time.sleep(seconds)
+    return usage.finish()
+
+
+def peak_kib(pid):
+    with open(f"/proc/{pid}/status") as status:
+        return next(int(line.split()[1]) for line in status if line.startswith("VmHWM"))
+
+
+def stop(process):
+    if process.poll() is None:
+        process.terminate()
+        try:
+            process.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+
+
+def launch(desktop, command):
+    """Starts a program and returns it with the seconds to its navy window."""
+    started = time.monotonic()
+    process = desktop.spawn(command)
+    wait_until(desktop.navy_shown, f"the window of {command[0]}")
+    return process, time.monotonic() - started
+
+
+def launch_times(desktop, game, bare):
+    """Alternates the two, so that the machine's load falls on both alike."""
+    times = {"game": [], "bare": []}
+    for _ in range(LAUNCHES):
+        for name, command in (("game", [game]), ("bare", [bare, "delay"])):
+            wait_until(lambda: not desktop.navy_shown(), "an empty screen")
+            time.sleep(0.5)
+            process, seconds = launch(desktop, command)
+            times[name].append(seconds)
+            stop(process)
+    return times
+
+
+class GameSession:
     def __init__(self, desktop, binary):
         self.desktop = desktop
-        self.started = time.monotonic()
-        self.process = desktop.spawn([binary])
-        self.window = wait_until(self._visible_window, "the game window")
-        self.mapped = time.monotonic()
+        self.process, _ = launch(desktop, [binary])
+        self.window = wait_until(desktop.window, "the game window")
         info = desktop.run(["xwininfo", "-id", self.window]).stdout
         self.left = int(info.split("Absolute upper-left X:")[1].split()[0])
         self.top = int(info.split("Absolute upper-left Y:")[1].split()[0])
+        self.activate()
 
-    def _visible_window(self):
-        found = self.desktop.run(["xdotool", "search", "--onlyvisible", "--name", f"^{TITLE}$"])
-        return found.stdout.split()[0] if found.stdout.split() else None
+    def activate(self):
+        self.desktop.run(["xdotool", "windowactivate", "--sync", self.window])
 
     def count(self, colour, y):
-        return self.desktop.row(self.left, self.top + y, 561).count(colour)
+        return self.desktop.pixels(self.left, self.top + y, 561, 1).count(colour)
 
-    def wait_for_title(self):
-        # Between the texts a title row is navy but for the bouncing line.
-        wait_until(lambda: self.count(NAVY, 250) > 400, "the title screen")
-        return time.monotonic()
-
-    def sample(self):
-        with open(f"/proc/{self.process.pid}/stat") as stat:
-            fields = stat.read().rsplit(")", 1)[1].split()
-        status = self.status()
-        cpu_ticks = int(fields[11]) + int(fields[12])
-        return time.monotonic(), cpu_ticks, status["voluntary_ctxt_switches"]
-
-    def status(self):
-        with open(f"/proc/{self.process.pid}/status") as status:
-            pairs = (line.split(":", 1) for line in status)
-            return {key: value.split()[0] for key, value in pairs if value.split()}
+    def start_level(self, keys):
+        for key in keys:
+            self.desktop.key(key)
+            time.sleep(0.6)  # the title keys' lockout
+        wait_until(lambda: self.count(LEVEL_BOX, 280) > 20, "the level intro")
+        wait_until(lambda: self.count(LEVEL_BOX, 280) == 0, "the start of play")
 
     def quit(self):
         self.desktop.key("Escape")
-        self.process.wait(timeout=20)
+        try:
+            self.process.wait(timeout=20)
+        except subprocess.TimeoutExpired:
+            stop(self.process)
 
 
-def usage(before, after):
-    seconds = after[0] - before[0]
-    return (100.0 * (after[1] - before[1]) / CLOCK_TICKS / seconds,
-            (int(after[2]) - int(before[2])) / seconds)
-
-
-def first_frames(desktop, binary):
-    windows, frames = [], []
-    for _ in range(LAUNCHES):
-        game = Game(desktop, binary)
-        frames.append(game.wait_for_title() - game.started)
-        windows.append(game.mapped - game.started)
-        game.process.terminate()
-        game.process.wait()
-    return windows, frames
-
-
-def play_in_a_square(game):
-    """Starts level 1 without inner walls and circles until the time is up."""
-    desktop = game.desktop
-    desktop.key("w")
-    time.sleep(0.6)  # the title keys' lockout
-    desktop.key("space")
-    wait_until(lambda: game.count(LEVEL_BOX, 280) > 20, "the level intro")
-    wait_until(lambda: game.count(LEVEL_BOX, 280) == 0, "the start of play")
-    before = game.sample()
+def circle_a_square(desktop, until):
+    """Turns halfway between two moves of level 1, so timing slips do not matter."""
     first_move = time.monotonic() + STEP_SECONDS
     turns = ["Right", "Down", "Left", "Up"]
     turn = 0
-    # Each turn is pressed halfway between two moves, so timing slips do not matter.
-    while time.monotonic() < before[0] + MEASURE_SECONDS:
+    while time.monotonic() < until:
         due = first_move + ((turn + 1) * SIDE_STEPS - 0.5) * STEP_SECONDS
-        time.sleep(max(0.0, min(due, before[0] + MEASURE_SECONDS) - time.monotonic()))
+        time.sleep(max(0.0, min(due, until) - time.monotonic()))
         if time.monotonic() >= due:
             desktop.key(turns[turn % 4])
             turn += 1
-    after = game.sample()
-    if game.count(LIVES_BOX, 280) > 20 or game.count(LEVEL_BOX, 280) > 20:
-        print("warning: the snake lost a life during the play measurement", file=sys.stderr)
-    return usage(before, after)
 
 
-def whole_process(desktop, binary):
-    game = Game(desktop, binary)
-    game.wait_for_title()
-    desktop.run(["xdotool", "windowactivate", "--sync", game.window])
+def press_every_second(press, keys, until):
+    turn = 0
+    while time.monotonic() < until:
+        press(keys[turn % len(keys)])
+        turn += 1
+        time.sleep(max(0.0, min(1.0, until - time.monotonic())))
+
+
+def game_sessions(desktop, binary, figures):
+    session = GameSession(desktop, binary)
+    time.sleep(SETTLE_SECONDS)
+    figures["title"].append(measure(session.process.pid))
+    desktop.run(["xdotool", "windowminimize", "--sync", session.window])
+    figures["inactive"].append(measure(session.process.pid))
+    session.activate()
     time.sleep(1.0)
-    before = game.sample()
-    time.sleep(MEASURE_SECONDS)
-    title = usage(before, game.sample())
-    play = play_in_a_square(game)
-    peak_kib = int(game.status()["VmHWM"])
-    game.quit()
-    return title, play, peak_kib
+    session.start_level(["w", "space"])  # level 1 without inner walls
+    figures["play 1"].append(measure(session.process.pid,
+                                     during=lambda until: circle_a_square(desktop, until)))
+    figures["peak"].append(peak_kib(session.process.pid))
+    session.quit()
+
+    # Level 90 with its walls, Control held and a turn every second, as in
+    # nsnake's session: lost lives and level intros count in with the play.
+    session = GameSession(desktop, binary)
+    time.sleep(1.0)
+    session.start_level(["9"])
+    desktop.run(["xdotool", "keydown", "Control_L"])
+    press = lambda key: desktop.key(key, hold=0.05)
+    figures["play 90"].append(measure(
+        session.process.pid, during=lambda until: press_every_second(press, NSNAKE_KEYS, until)))
+    desktop.run(["xdotool", "keyup", "Control_L"])
+    session.quit()
+
+
+def bare_session(desktop, binary, loop, figures):
+    process, _ = launch(desktop, [binary, loop])
+    time.sleep(SETTLE_SECONDS)
+    figures[f"bare {loop}"].append(measure(process.pid))
+    stop(process)
+
+
+class Terminal:
+    """A private tmux server with one pane of 80 x 24."""
+
+    def __init__(self, home):
+        self.socket = os.path.join(home, "tmux.sock")
+        self.env = quiet_environment(home)
+        self.tmux(["-f", "/dev/null", "new-session", "-d", "-s", "keep", "-x", "80", "-y", "24",
+                   "sleep 1000000"])
+
+    def tmux(self, arguments):
+        return subprocess.run(["tmux", "-S", self.socket] + arguments, env=self.env,
+                              capture_output=True, text=True, check=True).stdout
+
+    def start(self, command):
+        self.tmux(["new-session", "-d", "-s", "game", "-x", "80", "-y", "24", f"exec {command}"])
+        return int(self.tmux(["display", "-p", "-t", "game", "#{pane_pid}"]).strip())
+
+    def shows(self, text):
+        return text in self.tmux(["capture-pane", "-p", "-t", "game"])
+
+    def key(self, name):
+        self.tmux(["send-keys", "-t", "game", name])
+
+    def close(self):
+        subprocess.run(["tmux", "-S", self.socket, "kill-server"], env=self.env,
+                       capture_output=True)
+
+
+def nsnake_session(terminal, figures):
+    pid = terminal.start(NSNAKE)
+    wait_until(lambda: terminal.shows("Main Menu"), "nsnake's menu", interval=0.05)
+    time.sleep(SETTLE_SECONDS)
+    figures["nsnake menu"].append(measure(pid))
+    terminal.key("Enter")
+    time.sleep(1.0)
+    figures["nsnake play"].append(measure(
+        pid, during=lambda until: press_every_second(terminal.key, NSNAKE_KEYS, until)))
+    figures["nsnake peak"].append(peak_kib(pid))
+    terminal.tmux(["kill-session", "-t", "game"])
+
+
+def install_nsnake():
+    """nsnake is a reference only: installed here, never by the game's scripts."""
+    if os.path.exists(NSNAKE) and shutil.which("tmux"):
+        return True
+    apt = ["apt-get", "install", "-y", "nsnake", "tmux"]
+    if os.getuid() != 0:
+        apt.insert(0, "sudo")
+    installed = subprocess.run(apt, capture_output=True).returncode == 0
+    if not installed:
+        print("nsnake could not be installed; its figures are left out\n")
+    return installed
+
+
+def play_sh_to_window(desktop, repository):
+    """Seconds from a fresh clone's ./scripts/play.sh to the game's window."""
+    with tempfile.TemporaryDirectory() as folder:
+        clone = os.path.join(folder, "clone")
+        subprocess.run(["git", "clone", "--quiet", repository, clone], check=True)
+        started = time.monotonic()
+        process = desktop.spawn([os.path.join(clone, "scripts", "play.sh")],
+                                start_new_session=True)
+        wait_until(lambda: desktop.navy_shown() or process.poll() is not None,
+                   "play.sh's window", timeout=600, interval=0.05)
+        seconds = time.monotonic() - started
+        if process.poll() is not None:
+            sys.exit("./scripts/play.sh ended without opening the window")
+        os.killpg(process.pid, signal.SIGTERM)
+        process.wait()
+    return seconds
 
 
 def benchmarks(build):
     result = subprocess.run(
         [os.path.join(build, "bench", "brenmoor-bench"), "--benchmark_repetitions=5",
-         "--benchmark_report_aggregates_only=true", "--benchmark_format=json"],
+         "--benchmark_report_aggregates_only=true", "--benchmark_format=json",
+         "--benchmark_filter=DrawBoard|TitlePhase|TextOut"],
         capture_output=True, text=True, check=True)
     rows = json.loads(result.stdout)["benchmarks"]
     return [(row["run_name"], row["real_time"], row["cpu_time"], row["time_unit"])
             for row in rows if row.get("aggregate_name") == "median"]
-
-
-def readable(value):
-    return f"{value:,.0f}" if value >= 100 else f"{value:.3g}"
 
 
 def machine():
@@ -214,32 +386,94 @@ def machine():
     return f"{os.cpu_count()} x {model}, load average {load}"
 
 
+def cpu(figures, name):
+    return statistics.median(usage for usage, _ in figures[name])
+
+
+def wakeups(figures, name):
+    return statistics.median(rate for _, rate in figures[name])
+
+
+def verdict(met):
+    return "met" if met else "**missed**"
+
+
+def print_cpu_table(figures, has_nsnake):
+    print(f"| figure (median of {SESSIONS} x {SECONDS} s) | this game | reference | ratio | "
+          "target |")
+    print("|---|---|---|---|---|")
+    rows = [("CPU on the title screen", "title", "nsnake menu", 1.0),
+            ("CPU in play, level 1", "play 1", "nsnake play", 1.0),
+            ("CPU in play, level 90, Control held", "play 90", "nsnake play", 1.0),
+            ("CPU standing still (window minimised)", "inactive", "bare poll", INACTIVE_MARGIN)]
+    for label, ours, theirs, limit in rows:
+        if theirs.startswith("nsnake") and not has_nsnake:
+            print(f"| {label} | {cpu(figures, ours):.2f} % | (nsnake not installed) | | |")
+            continue
+        ratio = cpu(figures, ours) / cpu(figures, theirs)
+        print(f"| {label} | {cpu(figures, ours):.2f} % | {cpu(figures, theirs):.2f} % "
+              f"({theirs}) | {ratio:.2f} | <= {limit:.2f}: {verdict(ratio <= limit)} |")
+    print(f"| CPU of the bare window, SDL_Delay loop | | {cpu(figures, 'bare delay'):.2f} % | | |")
+    names = ["title", "play 1", "play 90", "inactive", "bare delay", "bare poll"]
+    if has_nsnake:
+        names += ["nsnake menu", "nsnake play"]
+    print("\n| wake-ups per second | " + " | ".join(names) + " |")
+    print("|---" * (len(names) + 1) + "|")
+    print("| median | " + " | ".join(f"{wakeups(figures, name):.0f}" for name in names) + " |")
+
+
+def print_other_table(figures, times, play_sh, has_nsnake):
+    ms = lambda seconds: 1000 * seconds
+    game, bare = statistics.median(times["game"]), statistics.median(times["bare"])
+    late = ms(game - bare)
+    print("\n| figure | this game | reference | difference or ratio | target |")
+    print("|---|---|---|---|---|")
+    print(f"| launch to first frame on screen (median of {LAUNCHES}) | {ms(game):.0f} ms | "
+          f"{ms(bare):.0f} ms (bare window) | {late:+.1f} ms | <= +{LAUNCH_MARGIN_MS:.0f} ms: "
+          f"{verdict(late <= LAUNCH_MARGIN_MS)} |")
+    peak = statistics.median(figures["peak"]) / 1024
+    if has_nsnake:
+        theirs = statistics.median(figures["nsnake peak"]) / 1024
+        print(f"| peak resident memory (VmHWM) | {peak:.1f} MiB | {theirs:.1f} MiB (nsnake) | "
+              f"{peak / theirs:.1f} | |")
+    else:
+        print(f"| peak resident memory (VmHWM) | {peak:.1f} MiB | | | |")
+    print(f"| fresh clone, ./scripts/play.sh to the window | {play_sh:.1f} s | | | "
+          f"<= {PLAY_SH_LIMIT:.0f} s: {verdict(play_sh <= PLAY_SH_LIMIT)} |")
+
+
 def main():
-    build = sys.argv[1] if len(sys.argv) > 1 else "build"
-    binary = os.path.join(build, "brenmoor-snake")
+    build = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build")
+    game = os.path.join(build, "brenmoor-snake")
+    bare = os.path.join(build, "bench", "brenmoor-bare-window")
+    repository = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    has_nsnake = install_nsnake()
     print(f"Machine at start: {machine()}\n")
-    desktop = Desktop()
-    try:
-        windows, frames = first_frames(desktop, binary)
-        title, play, peak_kib = whole_process(desktop, binary)
-    finally:
-        desktop.close()
-    ms = lambda seconds: f"{1000 * seconds:.0f} ms"
-    print("| figure | value | target |")
-    print("|---|---|---|")
-    print(f"| launch to window mapped (median of {LAUNCHES}, max) | "
-          f"{ms(statistics.median(windows))}, {ms(max(windows))} | |")
-    print(f"| launch to first frame on screen (median of {LAUNCHES}, max) | "
-          f"{ms(statistics.median(frames))}, {ms(max(frames))} | 150 ms |")
-    print(f"| CPU on the title screen, {MEASURE_SECONDS} s | {title[0]:.2f} % of a core | 2 % |")
-    print(f"| CPU in play (level 1), {MEASURE_SECONDS} s | {play[0]:.2f} % of a core | 2 % |")
-    print(f"| peak resident memory (VmHWM) | {peak_kib / 1024:.1f} MiB | 30 MB |")
-    print(f"| voluntary context switches, title / play | "
-          f"{title[1]:.0f} / {play[1]:.0f} per s | |")
+    figures = {name: [] for name in ["title", "inactive", "play 1", "play 90", "peak",
+                                     "bare delay", "bare poll", "nsnake menu", "nsnake play",
+                                     "nsnake peak"]}
+    with tempfile.TemporaryDirectory() as home:
+        desktop = Desktop(home)
+        terminal = Terminal(home) if has_nsnake else None
+        try:
+            times = launch_times(desktop, game, bare)
+            for _ in range(SESSIONS):
+                game_sessions(desktop, game, figures)
+                bare_session(desktop, bare, "delay", figures)
+                bare_session(desktop, bare, "poll", figures)
+                if terminal:
+                    nsnake_session(terminal, figures)
+            play_sh = play_sh_to_window(desktop, repository)
+        finally:
+            if terminal:
+                terminal.close()
+            desktop.close()
+    print_cpu_table(figures, has_nsnake)
+    print_other_table(figures, times, play_sh, has_nsnake)
     print("\n| benchmark (median of 5) | time | CPU |")
     print("|---|---|---|")
-    for name, real, cpu, unit in benchmarks(build):
-        print(f"| {name} | {readable(real)} {unit} | {readable(cpu)} {unit} |")
+    for name, real, cpu_time, unit in benchmarks(build):
+        print(f"| {name} | {real:.3g} {unit} | {cpu_time:.3g} {unit} |")
     print(f"\nMachine at end: {machine()}")
 
 

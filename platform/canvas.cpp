@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "platform/corner_insets.h"
 #include "platform/rounded_box.h"
 #include "platform/text/text_engine.h"
+#include "platform/text/text_line_cache.h"
 
 namespace brenmoor {
 
@@ -33,6 +35,18 @@ void FillBlocks(Color* first, std::size_t count, Color color) {
   for (std::size_t done = 0; done + kBlock < count; done += kBlock)
     std::memcpy(first + done, block, sizeof block);
   std::memcpy(first + count - kBlock, block, sizeof block);
+}
+
+// Like FillColumns: short runs pixel by pixel, longer ones a block at a time,
+// the last block overlapping the one before it. The runs must not overlap.
+inline void CopyColumns(Color* to, const Color* from, std::size_t count) {
+  if (count < kBlock) {
+    std::copy_n(from, count, to);
+    return;
+  }
+  for (std::size_t done = 0; done + kBlock < count; done += kBlock)
+    std::memcpy(to + done, from + done, kBlock * sizeof(Color));
+  std::memcpy(to + count - kBlock, from + count - kBlock, kBlock * sizeof(Color));
 }
 
 std::int64_t VisibleRow(std::int64_t y) { return std::clamp<std::int64_t>(y, 0, Canvas::kHeight); }
@@ -60,7 +74,10 @@ inline void FillColumns(Color* row, std::int64_t begin, std::int64_t end, Color 
 }  // namespace
 
 Canvas::Canvas()
-    : pixels_(std::size_t(kWidth) * kHeight, clWhite), text_(std::make_unique<TextEngine>()) {}
+    : pixels_(std::size_t(kWidth) * kHeight, clWhite),
+      row_changes_(kHeight, changes_),
+      text_(std::make_unique<TextEngine>()),
+      lines_(std::make_unique<TextLineCache>()) {}
 
 Canvas::~Canvas() = default;
 
@@ -83,7 +100,30 @@ void Canvas::FrameRect(const Rect& rect) {
 // The middle rows all look alike and the bottom rows mirror the top ones, so a
 // filled shape copies rows it has painted; only a shape reaching past the
 // image's sides needs its rows cut.
+void Canvas::Label(std::string state) {
+  label_ = std::move(state);
+  label_changes_ = changes_;
+  label_pen_ = pen;
+  label_brush_ = brush;
+  label_font_ = font;
+}
+
+bool Canvas::Recall(std::string_view state) {
+  if (label_changes_ != changes_ || label_ != state) return false;
+  pen = label_pen_;
+  brush = label_brush_;
+  font = label_font_;
+  return true;
+}
+
+void Canvas::Touch(std::int64_t top, std::int64_t bottom) {
+  if (top >= bottom) return;
+  ++changes_;
+  std::fill(row_changes_.begin() + top, row_changes_.begin() + bottom, changes_);
+}
+
 void Canvas::PaintShape(const RoundedBox& shape, Color outline, std::optional<Color> fill) {
+  Touch(VisibleRow(shape.top()), VisibleRow(shape.bottom()));
   const bool cut = shape.left() < 0 || shape.right() > kWidth;
   const auto row_at = [&](std::int64_t y) { return cut ? Visible(shape.Row(y)) : shape.Row(y); };
   const std::int64_t middle_top = std::min(shape.top() + shape.edge_rows(), shape.bottom());
@@ -132,19 +172,45 @@ void Canvas::PaintRow(std::int64_t y, const ShapeRow& visible, Color outline,
   FillColumns(row, visible.fill_end, visible.end, outline);
 }
 
+// A text is measured to be drawn next, mostly one drawn before: the line's
+// entry has its size at hand.
 TextSize Canvas::TextExtent(std::string_view cp1252_text) {
-  return text_->Extent(font.size, cp1252_text);
+  const TextLine& line = lines_->Get(*text_, font.size, font.color, brush.color, cp1252_text);
+  return {line.width, line.height};
 }
 
+// The line is made whole once and its visible part copied; where it was put
+// last and no drawing has touched its rows since, it is still there.
 void Canvas::TextOut(int x, int y, std::string_view cp1252_text) {
-  const TextSize size = TextExtent(cp1252_text);
+  TextLine& line = lines_->Get(*text_, font.size, font.color, brush.color, cp1252_text);
   const Rect box{std::max(x, 0), std::max(y, 0),
-                 int(std::min<std::int64_t>(std::int64_t(x) + size.cx, kWidth)),
-                 int(std::min<std::int64_t>(std::int64_t(y) + size.cy, kHeight))};
+                 int(std::min<std::int64_t>(std::int64_t(x) + line.width, kWidth)),
+                 int(std::min<std::int64_t>(std::int64_t(y) + line.height, kHeight))};
   if (box.left >= box.right || box.top >= box.bottom) return;
-  for (int row = box.top; row < box.bottom; ++row)
-    FillColumns(&pixels_[IndexOf(0, row)], box.left, box.right, brush.color);
-  text_->Draw({pixels_.data(), kWidth, kHeight}, box, x, y, font.size, font.color, cp1252_text);
+  if (line.put_at != 0 && line.x == x && line.y == y &&
+      std::all_of(row_changes_.begin() + box.top, row_changes_.begin() + box.bottom,
+                  [&](std::uint64_t change) { return change <= line.put_at; })) {
+    return;
+  }
+  Touch(box.top, box.bottom);
+  line.x = x;
+  line.y = y;
+  line.put_at = changes_;
+  const std::size_t bytes = std::size_t(box.right - box.left) * sizeof(Color);
+  for (int row = box.top; row < box.bottom; ++row) {
+    const std::size_t from =
+        std::size_t(row - y) * std::size_t(line.width) + std::size_t(box.left - x);
+    std::memcpy(&pixels_[IndexOf(box.left, row)], &line.pixels[from], bytes);
+  }
+}
+
+void Canvas::CopyBlock(int x, int y, const Rect& source) {
+  Touch(y, y + source.bottom - source.top);
+  const std::size_t count = std::size_t(source.right - source.left);
+  Color* to = pixels_.data() + IndexOf(x, y);
+  const Color* from = pixels_.data() + IndexOf(source.left, source.top);
+  for (int row = source.top; row < source.bottom; ++row, to += kWidth, from += kWidth)
+    CopyColumns(to, from, count);
 }
 
 Color Canvas::Pixels(int x, int y) const {
@@ -152,7 +218,9 @@ Color Canvas::Pixels(int x, int y) const {
 }
 
 void Canvas::Pixels(int x, int y, Color color) {
-  if (InImage(x, y)) pixels_[IndexOf(x, y)] = color;
+  if (!InImage(x, y)) return;
+  Touch(y, y + 1);
+  pixels_[IndexOf(x, y)] = color;
 }
 
 void Canvas::MoveTo(int x, int y) {
@@ -167,6 +235,7 @@ void Canvas::LineTo(int x, int y) {
   const std::int64_t dx = std::abs(x - px), dy = -std::abs(y - py);
   const int step_x = px < x ? 1 : -1, step_y = py < y ? 1 : -1;
   std::int64_t error = dx + dy;
+  Touch(VisibleRow(std::min<std::int64_t>(py, y)), VisibleRow(std::max<std::int64_t>(py, y) + 1));
   while (px != x || py != y) {
     if (InImage(px, py)) pixels_[IndexOf(px, py)] = pen.color;
     const std::int64_t twice = 2 * error;

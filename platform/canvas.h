@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -16,6 +17,7 @@ namespace brenmoor {
 class RoundedBox;
 struct ShapeRow;
 class TextEngine;
+class TextLineCache;
 
 struct Rect {
   std::int32_t left = 0;
@@ -69,6 +71,10 @@ class Canvas {
   // Text with its top left at (x, y), on an opaque brush-coloured box of TextExtent's size.
   void TextOut(int x, int y, std::string_view cp1252_text);
 
+  // Copies the source rectangle of the image so that its top left lands on
+  // (x, y); source and destination must lie within the image and not overlap.
+  void CopyBlock(int x, int y, const Rect& source);
+
   Color Pixels(int x, int y) const;  // clBlack outside the image
   void Pixels(int x, int y, Color color);
 
@@ -78,6 +84,20 @@ class Canvas {
   // Row-major kWidth * kHeight pixels, for presenting and for tests.
   const Color* data() const { return pixels_.data(); }
 
+  // A drawer that repaints the whole image from some state may label the
+  // image with that state once done; the label holds until the next drawing
+  // call. While it holds, painting that state again would change nothing:
+  // Recall then puts back the pen, brush and font the drawer left, and
+  // returns true.
+  void Label(std::string state);
+  bool Recall(std::string_view state);
+
+  // Counts the drawing calls that changed the image, from 1 for its first
+  // fill; each row keeps the count of the last call that may have changed it,
+  // so a reader learns which rows changed since it last looked.
+  std::uint64_t changes() const { return changes_; }
+  std::uint64_t RowChange(int y) const { return row_changes_[std::size_t(y)]; }
+
  private:
   void PaintShape(const RoundedBox& shape, Color outline, std::optional<Color> fill);
   void PaintMiddle(std::int64_t y_begin, std::int64_t y_end, const ShapeRow& middle, Color outline,
@@ -85,10 +105,20 @@ class Canvas {
   // The row's columns within the image.
   void PaintRow(std::int64_t y, const ShapeRow& visible, Color outline, std::optional<Color> fill);
   void CopyRow(std::int64_t from_y, std::int64_t to_y, const ShapeRow& visible);
+  // Counts a change to the rows [top, bottom), which lie within the image.
+  void Touch(std::int64_t top, std::int64_t bottom);
 
   std::vector<Color> pixels_;
+  std::uint64_t changes_ = 1;
+  std::vector<std::uint64_t> row_changes_;
+  std::string label_;
+  std::uint64_t label_changes_ = 0;
+  Pen label_pen_;
+  Brush label_brush_;
+  Font label_font_;
   CornerCache corners_;
   std::unique_ptr<TextEngine> text_;
+  std::unique_ptr<TextLineCache> lines_;
   int pen_x_ = 0;
   int pen_y_ = 0;
 };

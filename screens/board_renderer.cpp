@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/canvas.h"
 
@@ -39,10 +41,26 @@ constexpr std::array<std::array<int, 12>, 4> eye_dy = {{
 constexpr std::array<Color, 12> eye_colors = {clLime, clLime, clLime,   clLime,   clLime,  clLime,
                                               clLime, clLime, clYellow, clYellow, clBlack, clBlack};
 
-void DrawBackground(Canvas& canvas) {
-  canvas.pen.color = BACKGROUND;
-  canvas.brush.color = BACKGROUND;
-  canvas.Rectangle(0, 0, Canvas::kWidth, Canvas::kHeight);
+// Where DrawCenteredText puts a text's box.
+Rect CenteredBox(Canvas& canvas, int x, int y, std::string_view cp1252_text) {
+  TextSize size = canvas.TextExtent(cp1252_text);
+  const int left = x - size.cx / 2, top = y - size.cy / 2;
+  return {left, top, left + size.cx, top + size.cy};
+}
+
+// The cells that something other than the background lies under when the
+// cells are drawn.
+using CellMask = std::array<std::array<bool, BOARD_SIZE>, BOARD_SIZE>;
+
+void Cover(CellMask& covered, const Rect& box) {
+  const int last = BOARD_SIZE - 1;
+  const int top = std::clamp(box.top / CELL_PIXELS, 0, last);
+  const int bottom = std::clamp((box.bottom - 1) / CELL_PIXELS, 0, last);
+  const int left = std::clamp(box.left / CELL_PIXELS, 0, last);
+  const int right = std::clamp((box.right - 1) / CELL_PIXELS, 0, last);
+  for (int r = top; r <= bottom; ++r) {
+    for (int c = left; c <= right; ++c) covered[std::size_t(r)][std::size_t(c)] = true;
+  }
 }
 
 // Each id paints its partner's cell, so both cells of a pair get a tile.
@@ -58,6 +76,19 @@ void DrawPortals(const Game& game, Canvas& canvas) {
     canvas.RoundRect(x, y, x + CELL_PIXELS, y + CELL_PIXELS, CORNER, CORNER);
     DrawCenteredText(canvas, x + 8, y + 8, std::to_string(n));
   }
+}
+
+// The cells a portal's tile or number reaches.
+CellMask PortalCover(const Game& game, Canvas& canvas) {
+  CellMask covered{};
+  canvas.font.size = PORTAL_FONT_SIZE;
+  for (int id = 2; id <= game.portal_top_id; ++id) {
+    int x = CELL_PIXELS * game.portal_col[std::size_t(id)];
+    int y = CELL_PIXELS * game.portal_row[std::size_t(id)];
+    Cover(covered, {x, y, x + CELL_PIXELS, y + CELL_PIXELS});
+    Cover(covered, CenteredBox(canvas, x + 8, y + 8, std::to_string(id / 2)));
+  }
+  return covered;
 }
 
 void DrawBody(Canvas& canvas, bool blink, int x, int y) {
@@ -80,33 +111,110 @@ void DrawFood(Canvas& canvas, Color brush, int x, int y) {
   canvas.RoundRect(x + 2, y + 2, x + 15, y + 15, CORNER, CORNER);
 }
 
-void DrawCell(Canvas& canvas, std::int32_t code, bool blink, int x, int y) {
+// What a cell shows; cells of one look draw the same pixels.
+enum class Look { kNone, kBody, kWall, kFood, kFood4, kFood7, kFood13, kCount };
+
+Look LookOf(std::int32_t code) {
   switch (code) {
     case DIR_UP:
     case DIR_RIGHT:
     case DIR_DOWN:
     case DIR_LEFT:
-      return DrawBody(canvas, blink, x, y);
+      return Look::kBody;
     case CELL_WALL:
-      return DrawWall(canvas, x, y);
+      return Look::kWall;
     case CELL_FOOD:
-      return DrawFood(canvas, Rgb(245, 150, 90), x, y);
+      return Look::kFood;
     case CELL_FOOD_4:
-      return DrawFood(canvas, Rgb(144, 207, 111), x, y);
+      return Look::kFood4;
     case CELL_FOOD_7:
-      return DrawFood(canvas, Rgb(255, 92, 216), x, y);
+      return Look::kFood7;
     case CELL_FOOD_13:
+      return Look::kFood13;
+    default:
+      return Look::kNone;
+  }
+}
+
+// Every shape stays within its own cell.
+void DrawCell(Canvas& canvas, Look look, bool blink, int x, int y) {
+  switch (look) {
+    case Look::kBody:
+      return DrawBody(canvas, blink, x, y);
+    case Look::kWall:
+      return DrawWall(canvas, x, y);
+    case Look::kFood:
+      return DrawFood(canvas, Rgb(245, 150, 90), x, y);
+    case Look::kFood4:
+      return DrawFood(canvas, Rgb(144, 207, 111), x, y);
+    case Look::kFood7:
+      return DrawFood(canvas, Rgb(255, 92, 216), x, y);
+    case Look::kFood13:
       return DrawFood(canvas, Rgb(92, 117, 122), x, y);
     default:
       return;
   }
 }
 
-void DrawCells(const Game& game, Canvas& canvas) {
+// A cell of a look drawn over bare background has the pixels of the first such
+// cell, its model: the others are copies of it, much faster than drawn again,
+// and need no background beneath. A cell over a portal's tile or number is
+// drawn over what lies there.
+struct CellPlan {
+  Look look = Look::kNone;
+  bool model = false;
+  bool copied = false;
+};
+using BoardPlan = std::array<std::array<CellPlan, BOARD_SIZE>, BOARD_SIZE>;
+
+BoardPlan PlanCells(const Game& game, const CellMask& covered) {
+  BoardPlan plan{};
+  std::array<bool, std::size_t(Look::kCount)> has_model{};
+  for (std::size_t r = 0; r < BOARD_SIZE; ++r) {
+    for (std::size_t c = 0; c < BOARD_SIZE; ++c) {
+      const Look look = LookOf(game.board[r][c]);
+      plan[r][c].look = look;
+      if (look == Look::kNone || covered[r][c]) continue;
+      plan[r][c].copied = has_model[std::size_t(look)];
+      plan[r][c].model = !has_model[std::size_t(look)];
+      has_model[std::size_t(look)] = true;
+    }
+  }
+  return plan;
+}
+
+// Runs of cells along each board row, leaving out the copied ones.
+void DrawBackground(Canvas& canvas, const BoardPlan& plan) {
+  canvas.pen.color = BACKGROUND;
+  canvas.brush.color = BACKGROUND;
+  for (int r = 0; r < BOARD_SIZE; ++r) {
+    const auto& row = plan[std::size_t(r)];
+    for (int c = 0; c < BOARD_SIZE;) {
+      int end = c;
+      while (end < BOARD_SIZE && !row[std::size_t(end)].copied) ++end;
+      if (end > c) {
+        canvas.Rectangle(CELL_PIXELS * c, CELL_PIXELS * r, CELL_PIXELS * end,
+                         CELL_PIXELS * (r + 1));
+      }
+      c = end + 1;
+    }
+  }
+}
+
+void DrawCells(const Game& game, Canvas& canvas, const BoardPlan& plan) {
+  std::array<std::optional<Rect>, std::size_t(Look::kCount)> model{};
   for (int r = 0; r < BOARD_SIZE; ++r) {
     for (int c = 0; c < BOARD_SIZE; ++c) {
-      DrawCell(canvas, game.board[std::size_t(r)][std::size_t(c)], game.blink, CELL_PIXELS * c,
-               CELL_PIXELS * r);
+      const CellPlan& cell = plan[std::size_t(r)][std::size_t(c)];
+      if (cell.look == Look::kNone) continue;
+      const int x = CELL_PIXELS * c, y = CELL_PIXELS * r;
+      std::optional<Rect>& first = model[std::size_t(cell.look)];
+      if (cell.copied) {
+        canvas.CopyBlock(x, y, *first);
+        continue;
+      }
+      DrawCell(canvas, cell.look, game.blink, x, y);
+      if (cell.model) first = Rect{x, y, x + CELL_PIXELS, y + CELL_PIXELS};
     }
   }
 }
@@ -153,22 +261,46 @@ void DrawBanners(const Game& game, Canvas& canvas) {
   }
 }
 
+// Everything DrawBoard reads, byte for byte.
+std::string PictureOf(const Game& game) {
+  std::string picture;
+  const auto add = [&](const auto& value) {
+    picture.append(reinterpret_cast<const char*>(&value), sizeof value);
+  };
+  add(game.board);
+  add(game.portal_top_id);
+  add(game.portal_row);
+  add(game.portal_col);
+  for (std::int32_t value :
+       {game.head_row, game.head_col, game.heading, game.energy, game.level, game.lives,
+        game.intro_frames > 0 ? 1 : 0, game.dying_frames > 0 ? 1 : 0, game.blink ? 1 : 0}) {
+    add(value);
+  }
+  return picture;
+}
+
 }  // namespace
 
 void DrawCenteredText(Canvas& canvas, int x, int y, std::string_view cp1252_text) {
-  TextSize size = canvas.TextExtent(cp1252_text);
-  canvas.TextOut(x - size.cx / 2, y - size.cy / 2, cp1252_text);
+  const Rect box = CenteredBox(canvas, x, y, cp1252_text);
+  canvas.TextOut(box.left, box.top, cp1252_text);
 }
 
 void DrawPauseBanner(Canvas& canvas) { DrawBanner(canvas, clFuchsia, clYellow, " PAUSADO "); }
 
+// The interludes repaint the board on every frame, mostly unchanged: an image
+// that still shows this very board is left as it stands.
 void DrawBoard(const Game& game) {
   Canvas& canvas = game.canvas;
-  DrawBackground(canvas);
+  std::string picture = PictureOf(game);
+  if (canvas.Recall(picture)) return;
+  const BoardPlan plan = PlanCells(game, PortalCover(game, canvas));
+  DrawBackground(canvas, plan);
   DrawPortals(game, canvas);
-  DrawCells(game, canvas);
+  DrawCells(game, canvas, plan);
   DrawHead(game, canvas);
   DrawBanners(game, canvas);
+  canvas.Label(std::move(picture));
 }
 
 }  // namespace brenmoor

@@ -9,7 +9,8 @@ namespace brenmoor {
 
 class Canvas;
 
-// Writes text centred on (x, y) in the canvas's current font, on a box of its brush colour.
+// Writes text centred on (x, y) in the canvas's current font, on a box of its
+// brush colour.
 void DrawCenteredText(Canvas& canvas, int x, int y, std::string_view cp1252_text);
 
 // Puts the pause banner over the picture as it stands.

@@ -3,27 +3,39 @@
 
 BRENMOOR_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
+# What building the game needs (Python's fontTools cuts its font down).
 BRENMOOR_PACKAGES=(
   g++ cmake ninja-build pkg-config libsdl2-dev libx11-dev libstb-dev fonts-liberation2
-  libgtest-dev libbenchmark-dev xvfb xdotool imagemagick openbox wmctrl x11-utils python3
+  python3 fonttools
+)
+
+# What the tests, the benchmarks and the other builds need besides.
+BRENMOOR_TEST_PACKAGES=(
+  libgtest-dev libbenchmark-dev xvfb xdotool imagemagick openbox wmctrl x11-utils
   desktop-file-utils dpkg-dev lintian appstream man-db python3-debian x11-xserver-utils
   clang-14 libclang-rt-14-dev
-  emscripten nodejs chromium fonttools
+  emscripten nodejs chromium
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest wine wine64 icoutils unzip
 )
 
+# missing_packages PACKAGE...: those of them not installed.
 missing_packages() {
   local package
-  for package in "${BRENMOOR_PACKAGES[@]}"; do
+  for package in "$@"; do
     if [ "$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null)" != installed ]; then
       echo "$package"
     fi
   done
 }
 
+# install_missing_packages [PACKAGE...]: by default, the packages of both lists.
 install_missing_packages() {
+  local wanted=("$@")
+  if [ "${#wanted[@]}" -eq 0 ]; then
+    wanted=("${BRENMOOR_PACKAGES[@]}" "${BRENMOOR_TEST_PACKAGES[@]}")
+  fi
   local missing
-  mapfile -t missing < <(missing_packages)
+  mapfile -t missing < <(missing_packages "${wanted[@]}")
   if [ "${#missing[@]}" -eq 0 ]; then
     return
   fi
@@ -42,6 +54,16 @@ configure_tree() {
   shift
   if [ ! -f "$dir/build.ninja" ]; then
     cmake -S "$BRENMOOR_ROOT" -B "$dir" -G Ninja "$@"
+  fi
+}
+
+# with_tests DIR: gives a tree that play.sh configured without the tests and
+# the benchmarks both back.
+with_tests() {
+  local dir="$BRENMOOR_ROOT/$1"
+  if grep -qs -e '^BUILD_TESTING:BOOL=OFF' -e '^BRENMOOR_BENCHMARKS:BOOL=OFF' \
+      "$dir/CMakeCache.txt"; then
+    cmake -S "$BRENMOOR_ROOT" -B "$dir" -DBUILD_TESTING=ON -DBRENMOOR_BENCHMARKS=ON
   fi
 }
 

@@ -4,7 +4,7 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-install_missing_packages
+install_missing_packages "${BRENMOOR_PACKAGES[@]}"
 build_tree build
 golden="$BRENMOOR_ROOT/tests/golden"
 while read -r name frame args; do

@@ -7,6 +7,7 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 install_missing_packages
+with_tests build
 build_tree build
 build_tree build-asan -DBRENMOOR_SANITIZE=ON
 "$BRENMOOR_ROOT/scripts/build-web.sh"

@@ -352,6 +352,94 @@ TEST_F(BoardRendererTest, NoBannerOnceBothCountdownsAreOver) {
 }
 
 // An odd width splits evenly around x; an even one leaves the extra pixel on the left.
+// The interludes repaint an unchanged board on every frame.
+TEST_F(BoardRendererTest, AnImageStillShowingTheBoardIsLeftAsItStands) {
+  game.board[CELL_ROW][CELL_COL] = CELL_WALL;
+  DrawBoard(game);
+  const std::uint64_t drawn = game.canvas.changes();
+  game.canvas.font = {clBlack, 30};
+  DrawBoard(game);
+  EXPECT_EQ(game.canvas.changes(), drawn);
+  // The canvas is left set as a repaint leaves it.
+  EXPECT_EQ(game.canvas.font.size, 11);
+  EXPECT_EQ(game.canvas.font.color, PORTAL_INK);
+}
+
+TEST_F(BoardRendererTest, RepaintsWhenTheBoardChangedOrSomethingElseDrew) {
+  DrawBoard(game);
+  game.canvas.Pixels(CELL_X + 3, CELL_Y + 3, clRed);
+  DrawBoard(game);
+  EXPECT_TRUE(CellIsBackground(CELL_ROW, CELL_COL));
+  game.board[CELL_ROW][CELL_COL] = CELL_WALL;
+  DrawBoard(game);
+  EXPECT_TRUE(PixelIs(game.canvas, CELL_X, CELL_Y, clSilver));
+  game.board[CELL_ROW][CELL_COL] = CELL_EMPTY;
+  DrawBoard(game);
+  EXPECT_TRUE(CellIsBackground(CELL_ROW, CELL_COL));
+}
+
+// A busy board as a level builds it: walls, every food, the snake's body, and
+// portal pairs, some under the snake.
+void FillBusyBoard(Game& game, RandomSource& random) {
+  constexpr std::int32_t kinds[] = {CELL_WALL,    CELL_FOOD, CELL_FOOD_4, CELL_FOOD_7,
+                                    CELL_FOOD_13, DIR_UP,    DIR_LEFT,    CELL_EMPTY};
+  for (int r = 0; r < BOARD_SIZE; ++r) {
+    for (int c = 0; c < BOARD_SIZE; ++c) {
+      bool ring = r == 0 || c == 0 || r == BOARD_SIZE - 1 || c == BOARD_SIZE - 1;
+      game.board[r][c] = ring ? CELL_WALL : kinds[random.Random(8)];
+    }
+  }
+  game.portal_top_id = 19;
+  for (int id = 2; id <= game.portal_top_id; ++id) {
+    game.portal_row[id] = random.Random(31) + 1;
+    game.portal_col[id] = random.Random(31) + 1;
+  }
+  game.head_row = random.Random(31) + 1;
+  game.head_col = random.Random(31) + 1;
+  game.heading = random.Random(4);
+  game.energy = random.Random(100);
+  game.blink = random.Random(2) == 1;
+}
+
+bool SameCell(const Canvas& a, const Canvas& b, int row, int col) {
+  for (int y = CELL_PIXELS * row; y < CELL_PIXELS * (row + 1); ++y) {
+    for (int x = CELL_PIXELS * col; x < CELL_PIXELS * (col + 1); ++x) {
+      if (a.Pixels(x, y) != b.Pixels(x, y)) return false;
+    }
+  }
+  return true;
+}
+
+// The renderer draws the first cell of each look and copies the others from
+// it: on busy boards every cell must still match that cell drawn on a board of
+// its own, beside the same portals and head.
+TEST(BoardRendererCopies, EveryCellLooksAsIfDrawnAlone) {
+  for (std::uint64_t seed : {1, 2, 3}) {
+    testing::TestGame busy(seed), alone(seed);
+    FillBusyBoard(busy.game, busy.random);
+    DrawBoard(busy.game);
+    Game& single = alone.game;
+    single.portal_top_id = busy.game.portal_top_id;
+    single.portal_row = busy.game.portal_row;
+    single.portal_col = busy.game.portal_col;
+    single.head_row = busy.game.head_row;
+    single.head_col = busy.game.head_col;
+    single.heading = busy.game.heading;
+    single.energy = busy.game.energy;
+    single.blink = busy.game.blink;
+    for (auto& row : single.board) row.fill(CELL_EMPTY);
+    for (int r = 0; r < BOARD_SIZE; ++r) {
+      for (int c = 0; c < BOARD_SIZE; ++c) {
+        single.board[r][c] = busy.game.board[r][c];
+        DrawBoard(single);
+        ASSERT_TRUE(SameCell(busy.canvas, alone.canvas, r, c))
+            << "seed " << seed << ", cell (" << r << ", " << c << ")";
+        single.board[r][c] = CELL_EMPTY;
+      }
+    }
+  }
+}
+
 TEST(DrawCenteredTextTest, CentresTheBoxRoundingHalvesDown) {
   Canvas canvas;
   canvas.font = {clWhite, 12};

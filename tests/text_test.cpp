@@ -237,6 +237,57 @@ INSTANTIATE_TEST_SUITE_P(
                       TextOutCase{-900, 300, 11, " Vidas 3 "},
                       TextOutCase{100, 561, 11, " Vidas 3 "}));
 
+void PutHelpLine(Canvas& canvas) {
+  canvas.brush.color = kBox;
+  canvas.font.color = kInk;
+  canvas.font.size = 11;
+  canvas.TextOut(100, 80, " Pulsa 'Escape' para salir del juego ");
+}
+
+struct DrawnOver {
+  const char* name;
+  void (*draw)(Canvas&);
+};
+
+// A line is drawn once and copied after; put again where it stands, it must
+// still come out whole over whatever was drawn on its box in between.
+TEST(TextOutAgain, RepaintsWhatWasDrawnOverItsBox) {
+  const DrawnOver cases[] = {
+      {"a pixel", [](Canvas& c) { c.Pixels(120, 90, clRed); }},
+      {"a line", [](Canvas& c) { c.MoveTo(0, 85), c.LineTo(560, 95); }},
+      {"a shape", [](Canvas& c) { c.Rectangle(90, 70, 130, 100); }},
+      {"another text",
+       [](Canvas& c) {
+         c.font.size = 12;
+         c.TextOut(110, 84, "x");
+       }},
+      {"a copied block",
+       [](Canvas& c) {
+         c.CopyBlock(100, 80, {0, 0, 17, 17});
+       }},
+  };
+  for (const DrawnOver& over : cases) {
+    Canvas twice, once;
+    for (Canvas* canvas : {&twice, &once}) {
+      canvas->pen.color = kMarker;
+      canvas->brush.color = kMarker;
+      canvas->Rectangle(0, 0, Canvas::kWidth, Canvas::kHeight);
+    }
+    PutHelpLine(twice);
+    for (Canvas* canvas : {&twice, &once}) {
+      canvas->pen.color = clRed;
+      canvas->brush.color = clLime;
+      canvas->font.color = clRed;
+      over.draw(*canvas);
+    }
+    PutHelpLine(twice);
+    PutHelpLine(once);
+    EXPECT_TRUE(
+        std::equal(twice.data(), twice.data() + Canvas::kWidth * Canvas::kHeight, once.data()))
+        << "drawn over by " << over.name;
+  }
+}
+
 TEST(TextOut, EmptyTextPaintsNothing) {
   Canvas canvas;
   canvas.brush.color = clRed;

@@ -19,6 +19,8 @@
 #include "platform/sdl/image_placement.h"
 #include "platform/sdl/sdl_keymap.h"
 #include "platform/sdl/surface_update.h"
+#include "platform/sdl/unused_services.h"
+#include "platform/sdl/x11_wait.h"
 #include "platform/sdl/x11_window_loss.h"
 
 namespace brenmoor {
@@ -51,11 +53,14 @@ void SetIcon(SDL_Window* window) {
 
 struct SdlPlatform::Impl {
   SDL_Window* window = nullptr;
+  std::unique_ptr<X11Wait> wait;
   IdleHandler idle;
   bool quit = false;
   // The window's surface holds the last image presented, to repaint the window
-  // from when it is exposed.
-  bool presented = false;
+  // from when it is exposed: the image as it was at its change count
+  // presented_changes.
+  SDL_Surface* presented_on = nullptr;
+  std::uint64_t presented_changes = 0;
   // The image last presented and where, to fill a resized window from it.
   const Canvas* image = nullptr;
   Placement placement;
@@ -67,7 +72,7 @@ struct SdlPlatform::Impl {
 };
 
 void SdlPlatform::Impl::Repaint() {
-  if (presented) SDL_UpdateWindowSurface(window);
+  if (presented_on != nullptr) SDL_UpdateWindowSurface(window);
 }
 
 void SdlPlatform::Impl::Handle(const SDL_Event& event) {
@@ -92,26 +97,33 @@ void SdlPlatform::Impl::Present(const Canvas& shown) {
   if (surface == nullptr || surface->w < Canvas::kWidth || surface->h < Canvas::kHeight) return;
   Placement place = PlaceImage(surface->w, surface->h);
   // The margins of an image placed anew are black; the image itself is
-  // compared with what the surface holds, whatever that is.
-  bool placed_anew = !presented || place != placement;
+  // compared with what the surface holds, whatever that is. Otherwise only the
+  // rows drawn on since the last present can differ.
+  bool placed_anew = surface != presented_on || place != placement;
+  if (!placed_anew && shown.changes() == presented_changes) return;
   if (placed_anew) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
   if (SDL_LockSurface(surface) != 0) return;
-  RowBand band = CopyChangedRows(shown, *surface, place);
+  RowBand band = CopyChangedRows(shown, *surface, place, placed_anew ? 0 : presented_changes);
   SDL_UnlockSurface(surface);
-  presented = true;
+  presented_on = surface;
+  presented_changes = shown.changes();
   placement = place;
   if (placed_anew) {
     SDL_UpdateWindowSurface(window);
   } else if (band.top != band.bottom) {
     SDL_Rect rect = SurfaceRect(band, place);
     SDL_UpdateWindowSurfaceRects(window, &rect, 1);
+  } else {
+    return;
   }
+  wait->RepliesRead();
 }
 
 SdlPlatform::SdlPlatform() : impl_(std::make_unique<Impl>()) {
   // Else SDL takes a GL path that recreates the window and delays the first frame.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_APP_NAME, kTitle);
+  SkipUnusedServices();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) FailWithSdlError("Cannot start SDL video");
   if (HasNoDisplay()) {
     SDL_Quit();
@@ -126,6 +138,9 @@ SdlPlatform::SdlPlatform() : impl_(std::make_unique<Impl>()) {
   SetIcon(impl_->window);
   ApplyDesktopScale(impl_->window);
   TreatWindowLossAsClose(impl_->window);
+  // Before the pads, so that any thread SDL starts for them inherits the
+  // signal mask of the wait.
+  impl_->wait = std::make_unique<X11Wait>(impl_->window);
   impl_->gamepads.emplace();
 }
 
@@ -137,14 +152,16 @@ SdlPlatform::~SdlPlatform() {
 }
 
 // Like a Windows message loop: idle processing runs whenever the queue is
-// empty, and the loop waits for an event only when the handler is done.
+// empty, and the loop waits for an event only when the handler is done. SDL is
+// asked for events only when some are waiting, so an idle wake-up that found
+// none costs no read of the connection.
 int SdlPlatform::RunMessageLoop() {
   SDL_ShowWindow(impl_->window);
   SDL_Event event;
   while (!impl_->quit) {
-    if (SDL_PollEvent(&event)) {
-      impl_->Handle(event);
-      continue;
+    if (impl_->wait->EventsWaiting()) {
+      while (!impl_->quit && SDL_PollEvent(&event)) impl_->Handle(event);
+      if (impl_->quit) break;
     }
     bool done = true;
     if (impl_->idle) impl_->idle(done);
@@ -163,7 +180,7 @@ void SdlPlatform::ReadKeyboard(KeyState& keys) {
   impl_->gamepads->AddHeldKeys(keys);
 }
 
-void SdlPlatform::Sleep(std::uint32_t milliseconds) { SDL_Delay(milliseconds); }
+void SdlPlatform::Sleep(std::uint32_t milliseconds) { impl_->wait->Sleep(milliseconds); }
 
 void SdlPlatform::PostQuit() { impl_->quit = true; }
 

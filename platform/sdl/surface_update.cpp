@@ -1,5 +1,6 @@
 #include "platform/sdl/surface_update.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace brenmoor {
@@ -83,13 +84,29 @@ void CopyRows(const Canvas& image, SDL_Surface& surface, Placement place, RowBan
 
 }  // namespace
 
-RowBand CopyChangedRows(const Canvas& image, SDL_Surface& surface, Placement place) {
-  RowBand band{0, Canvas::kHeight};
-  if (SameLayout(surface)) {
-    while (band.top < band.bottom && SameRow(image, surface, place, band.top)) ++band.top;
-    while (band.bottom > band.top && SameRow(image, surface, place, band.bottom - 1)) --band.bottom;
+// Rows drawn on but left as they were are neither copied nor in the band.
+RowBand CopyChangedRows(const Canvas& image, SDL_Surface& surface, Placement place,
+                        std::uint64_t since) {
+  if (!SameLayout(surface)) {
+    const RowBand all{0, Canvas::kHeight};
+    CopyRows(image, surface, place, all);
+    return all;
   }
-  if (band.top < band.bottom) CopyRows(image, surface, place, band);
+  RowBand band{Canvas::kHeight, Canvas::kHeight};
+  int run_top = -1;  // the first of the differing rows just above y, if any
+  for (int y = 0; y <= Canvas::kHeight; ++y) {
+    const bool differs = y < Canvas::kHeight && image.RowChange(y) > since &&
+                         !SameRow(image, surface, place, y);
+    if (differs) {
+      if (run_top < 0) run_top = y;
+      continue;
+    }
+    if (run_top < 0) continue;
+    CopyRows(image, surface, place, {run_top, y});
+    band.top = std::min(band.top, run_top);
+    band.bottom = y;
+    run_top = -1;
+  }
   return band;
 }
 

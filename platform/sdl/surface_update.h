@@ -5,6 +5,8 @@
 #include <SDL_rect.h>
 #include <SDL_surface.h>
 
+#include <cstdint>
+
 #include "platform/canvas.h"
 #include "platform/row_band.h"
 #include "platform/sdl/image_placement.h"
@@ -12,9 +14,11 @@
 namespace brenmoor {
 
 // Copies the image, enlarged and placed as told, into a surface it fits in
-// and returns the image rows that changed. A surface in another pixel layout
-// gets every row.
-RowBand CopyChangedRows(const Canvas& image, SDL_Surface& surface, Placement place = {});
+// and returns the image rows that changed. Rows the image has not changed
+// since its change count was `since` are taken to match the surface; since 0,
+// every row is compared. A surface in another pixel layout gets every row.
+RowBand CopyChangedRows(const Canvas& image, SDL_Surface& surface, Placement place = {},
+                        std::uint64_t since = 0);
 
 // The surface's rectangle that holds these image rows.
 SDL_Rect SurfaceRect(RowBand band, Placement place);

@@ -89,6 +89,19 @@ TEST_F(SurfaceUpdate, TwoChangesTakeTheRowsBetweenThem) {
   ExpectSameImage(canvas, *surface);
 }
 
+// What was presented is trusted: only the rows drawn on since are compared.
+TEST_F(SurfaceUpdate, RowsUnchangedSinceTheLastCopyAreNotLookedAt) {
+  const std::uint64_t presented = canvas.changes();
+  auto* untouched = static_cast<std::uint8_t*>(surface->pixels) + 50 * surface->pitch;
+  reinterpret_cast<Uint32*>(untouched)[7] = clRed;
+  canvas.Pixels(9, 300, clRed);
+  RowBand band = CopyChangedRows(canvas, *surface, {}, presented);
+  EXPECT_EQ(band.top, 300);
+  EXPECT_EQ(band.bottom, 301);
+  EXPECT_EQ(SurfacePixel(*surface, 7, 50), clRed);
+  EXPECT_EQ(SurfacePixel(*surface, 9, 300), clRed);
+}
+
 TEST_F(SurfaceUpdate, AnotherPixelLayoutGetsEveryRowConverted) {
   Surface swapped = MakeSurface(SDL_PIXELFORMAT_BGR888);
   ASSERT_NE(swapped, nullptr) << SDL_GetError();
