@@ -55,6 +55,10 @@ bool X11Wait::EventsWaiting() {
   return waiting;
 }
 
+void X11Wait::RepliesRead() {
+  if (display_ != nullptr && XEventsQueued(display_, QueuedAfterReading) > 0) woken_ = true;
+}
+
 bool X11Wait::HeldEvents() const {
   return XEventsQueued(display_, QueuedAlready) > 0 || SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
 }

@@ -29,8 +29,9 @@ class X11Wait {
 
   // Call after SDL waited for a reply from the server (a present does): events
   // that came in with it may sit in Xlib's buffers, where neither the
-  // connection nor Xlib's queue shows them.
-  void RepliesRead() { woken_ = true; }
+  // connection nor Xlib's queue shows them. One read moves them into the queue,
+  // cheaper than a pump that would find nothing.
+  void RepliesRead();
 
  private:
   bool HeldEvents() const;
