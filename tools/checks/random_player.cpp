@@ -45,8 +45,11 @@ KeyState RandomPlayer::Keys(const Game& game) {
   KeyState keys{};
   for (int key : {vk::kUp, vk::kRight, vk::kDown, vk::kLeft}) Maybe(keys, key, 80);
   Maybe(keys, vk::kControl, 250);
-  Maybe(keys, vk::kP, 5);
-  Maybe(keys, vk::kF1, 5);
+  // Pauses now and then and soon resumes, once the lockout lets it: most
+  // frames are played.
+  int pause_chance = game.phase == PausedPhase ? 100 : 2;
+  Maybe(keys, vk::kP, pause_chance);
+  Maybe(keys, vk::kF1, pause_chance);
   if (Chance(700)) Press(keys, heading_keys[std::size_t(Seek(game))]);
   return keys;
 }

@@ -1,5 +1,5 @@
 // Plays like a restless player, one key snapshot per frame: random arrows,
-// often several at once, Control, now and then a pause key, and mostly also the
+// often several at once, Control, now and then a pause (a short one), and mostly the
 // arrow towards the nearest food or portal, so that snakes live, grow, clear
 // levels and travel portals. On the title screen it presses any one title key.
 #pragma once

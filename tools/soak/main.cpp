@@ -135,6 +135,10 @@ int Soak(const SoakSettings& settings) {
     if (!PlayOne(settings, Start(settings.seed + std::uint64_t(STARTS + n), n), 1, counts)) {
       return EXIT_FAULT;
     }
+    if ((n + 1) % 10'000 == 0) {
+      std::cout << "soak: level builds " << n + 1 << '/' << settings.builds << ", "
+                << long(elapsed()) << " s" << std::endl;
+    }
   }
   PrintCounts(counts, counts.builds - builds_in_games, elapsed());
   return 0;
