@@ -101,7 +101,8 @@ class XSession:
 
     def _start_window_manager(self):
         """Starts openbox, and again should it end before it manages the
-        display; what it printed goes with a failure's screenshots."""
+        display; what it printed goes with a failure's screenshots. Its start
+        gets longer than a check of the game: nothing of the game is tested yet."""
         window_manager = None
 
         def managed():
@@ -111,7 +112,7 @@ class XSession:
                                             stderr=self.new_log("openbox-stderr"))
             return self.run(["wmctrl", "-m"], check=False).returncode == 0
 
-        wait_for(managed, "openbox to manage the display", interval=0.2)
+        wait_for(managed, "openbox to manage the display", timeout=3 * TIMEOUT, interval=0.2)
 
     def spawn(self, command, stderr=subprocess.DEVNULL):
         process = subprocess.Popen(command, env=self.env, stdout=subprocess.DEVNULL,
