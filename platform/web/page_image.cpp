@@ -18,6 +18,7 @@ constexpr std::uint32_t ToRgba(Color color) {
 PageImage::PageImage() : rgba_(std::size_t(Canvas::kWidth) * Canvas::kHeight, 0) {}
 
 bool PageImage::SameRow(const Canvas& image, int y) const {
+  if (image.RowChange(y) <= converted_changes_) return true;
   const std::size_t start = std::size_t(y) * Canvas::kWidth;
   return std::equal(image.data() + start, image.data() + start + Canvas::kWidth,
                     rgba_.begin() + std::ptrdiff_t(start),
@@ -32,6 +33,7 @@ RowBand PageImage::Update(const Canvas& image) {
   const std::size_t end = std::size_t(band.bottom) * Canvas::kWidth;
   std::transform(image.data() + begin, image.data() + end, rgba_.begin() + std::ptrdiff_t(begin),
                  ToRgba);
+  converted_changes_ = image.changes();
   return band;
 }
 

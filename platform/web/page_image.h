@@ -16,6 +16,8 @@ class PageImage {
 
   // Converts the rows that differ from the last update and returns them; a
   // frame that changed nothing converts nothing and returns an empty band.
+  // Rows the image has not drawn on since the last update are not compared:
+  // every update is from the same image (a new image wants a new PageImage).
   RowBand Update(const Canvas& image);
 
   // Canvas::kWidth * Canvas::kHeight pixels of 4 bytes.
@@ -25,6 +27,8 @@ class PageImage {
   bool SameRow(const Canvas& image, int y) const;
 
   std::vector<std::uint32_t> rgba_;
+  // The image's change count at the last update; 0 compares every row.
+  std::uint64_t converted_changes_ = 0;
 };
 
 }  // namespace brenmoor

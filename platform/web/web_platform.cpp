@@ -40,6 +40,7 @@ void WebPlatform::RunGames(std::function<void()> start, std::function<void()> en
 void WebPlatform::StartGame() {
   quit_ = false;
   running_ = true;
+  page_ = PageImage();  // the new game draws on an image of its own
   start_();
   brenmoor_web_start_frames();
 }
