@@ -2,9 +2,7 @@
 
 #include <SDL.h>
 
-#include <chrono>
 #include <optional>
-#include <random>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -12,6 +10,7 @@
 #include <vector>
 
 #include "platform/canvas.h"
+#include "platform/clock_seed.h"
 #include "platform/icon.h"
 #include "platform/sdl/desktop_scale.h"
 #include "platform/sdl/full_screen.h"
@@ -191,11 +190,7 @@ bool SdlPlatform::IsActive() {
 
 void SdlPlatform::Present(const Canvas& image) { impl_->Present(image); }
 
-std::uint64_t SdlPlatform::ClockSeed() {
-  std::random_device entropy;
-  auto clock = std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
-  return (std::uint64_t(entropy()) << 32 | entropy()) ^ clock;
-}
+std::uint64_t SdlPlatform::ClockSeed() { return EntropyClockSeed(); }
 
 void SdlPlatform::SetIdleHandler(IdleHandler handler) { impl_->idle = std::move(handler); }
 

@@ -94,11 +94,15 @@ void MainWindow::Show() {
 
 bool MainWindow::IsActive() const { return GetForegroundWindow() == window_ && !IsIconic(window_); }
 
+// A frame that drew nothing leaves the window as it is; WM_PAINT brings back
+// whatever was covered since.
 void MainWindow::Present(const Canvas& image) {
+  if (&image == image_ && image.changes() == painted_changes_) return;
   image_ = &image;
   if (HDC dc = GetDC(window_)) {
     Paint(dc);
     ReleaseDC(window_, dc);
+    painted_changes_ = image.changes();
   }
 }
 

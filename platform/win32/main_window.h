@@ -33,6 +33,7 @@ class MainWindow {
   HINSTANCE instance_;
   HWND window_ = nullptr;
   const Canvas* image_ = nullptr;
+  std::uint64_t painted_changes_ = 0;  // image_'s change count when last painted
   int factor_ = 1;
 };
 

@@ -1,8 +1,8 @@
 #include "platform/win32/win32_platform.h"
 
-#include <chrono>
-#include <random>
+#include <utility>
 
+#include "platform/clock_seed.h"
 #include "platform/win32/key_snapshot.h"
 #include "platform/win32/main_window.h"
 #include "platform/win32/win32_clock.h"
@@ -54,11 +54,7 @@ bool Win32Platform::IsActive() { return impl_->window.IsActive(); }
 
 void Win32Platform::Present(const Canvas& image) { impl_->window.Present(image); }
 
-std::uint64_t Win32Platform::ClockSeed() {
-  std::random_device entropy;
-  auto clock = std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
-  return (std::uint64_t(entropy()) << 32 | entropy()) ^ clock;
-}
+std::uint64_t Win32Platform::ClockSeed() { return EntropyClockSeed(); }
 
 void Win32Platform::SetIdleHandler(IdleHandler handler) { impl_->idle = std::move(handler); }
 
