@@ -49,6 +49,26 @@ void BM_DrawBoardBusyLevel(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawBoardBusyLevel)->Unit(benchmark::kMicrosecond);
 
+// A step in play: the head moves on, the tail leaves its cell and energy is
+// spent, over an image that shows the board before the step.
+void BM_DrawBoardBusyStep(benchmark::State& state) {
+  Canvas canvas;
+  RandomSource random(42);
+  Game game(canvas, random);
+  FillBusyLevel(game);
+  game.intro_frames = 0;
+  DrawBoard(game);
+  for (auto _ : state) {
+    const bool back = game.head_col == 17;
+    game.head_col = back ? 16 : 17;
+    game.board[30][16] = back ? DIR_UP : CELL_EMPTY;
+    game.energy = back ? 40 : 39;
+    DrawBoard(game);
+    benchmark::DoNotOptimize(canvas.data());
+  }
+}
+BENCHMARK(BM_DrawBoardBusyStep)->Unit(benchmark::kMicrosecond);
+
 void BM_TitlePhaseFrame(benchmark::State& state) {
   Canvas canvas;
   RandomSource random(42);

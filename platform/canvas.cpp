@@ -109,11 +109,15 @@ void Canvas::Label(std::string state) {
 }
 
 bool Canvas::Recall(std::string_view state) {
-  if (label_changes_ != changes_ || label_ != state) return false;
+  if (state.empty() || Labelled() != state) return false;
   pen = label_pen_;
   brush = label_brush_;
   font = label_font_;
   return true;
+}
+
+std::string_view Canvas::Labelled() const {
+  return label_changes_ == changes_ ? std::string_view(label_) : std::string_view();
 }
 
 void Canvas::Touch(std::int64_t top, std::int64_t bottom) {

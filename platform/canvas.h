@@ -91,6 +91,8 @@ class Canvas {
   // returns true.
   void Label(std::string state);
   bool Recall(std::string_view state);
+  // The state while the label holds, else empty.
+  std::string_view Labelled() const;
 
   // Counts the drawing calls that changed the image, from 1 for its first
   // fill; each row keeps the count of the last call that may have changed it,

@@ -4,9 +4,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "platform/canvas.h"
 
@@ -261,22 +265,88 @@ void DrawBanners(const Game& game, Canvas& canvas) {
   }
 }
 
-// Everything DrawBoard reads, byte for byte.
-std::string PictureOf(const Game& game) {
-  std::string picture;
-  const auto add = [&](const auto& value) {
-    picture.append(reinterpret_cast<const char*>(&value), sizeof value);
-  };
-  add(game.board);
-  add(game.portal_top_id);
-  add(game.portal_row);
-  add(game.portal_col);
-  for (std::int32_t value :
-       {game.head_row, game.head_col, game.heading, game.energy, game.level, game.lives,
-        game.intro_frames > 0 ? 1 : 0, game.dying_frames > 0 ? 1 : 0, game.blink ? 1 : 0}) {
-    add(value);
-  }
+// Everything DrawBoard reads. Stored byte for byte as the image's label, so it
+// has no padding that could differ between equal pictures.
+struct Picture {
+  Grid board;
+  std::int32_t portal_top_id;
+  std::array<std::int32_t, PORTAL_IDS> portal_row;
+  std::array<std::int32_t, PORTAL_IDS> portal_col;
+  std::int32_t head_row, head_col, heading, energy, level, lives;
+  std::int32_t intro, dying, blink;
+};
+static_assert(std::has_unique_object_representations_v<Picture>);
+
+Picture PictureOf(const Game& game) {
+  return {game.board,    game.portal_top_id, game.portal_row,       game.portal_col,
+          game.head_row, game.head_col,      game.heading,          game.energy,
+          game.level,    game.lives,         game.intro_frames > 0, game.dying_frames > 0,
+          game.blink};
+}
+
+std::string LabelOf(const Picture& picture) {
+  return {reinterpret_cast<const char*>(&picture), sizeof picture};
+}
+
+std::optional<Picture> PictureIn(std::string_view label) {
+  if (label.size() != sizeof(Picture)) return std::nullopt;
+  Picture picture;
+  std::memcpy(&picture, label.data(), sizeof picture);
   return picture;
+}
+
+bool OnBoard(const Picture& picture) {
+  return picture.head_row >= 0 && picture.head_row < BOARD_SIZE && picture.head_col >= 0 &&
+         picture.head_col < BOARD_SIZE;
+}
+
+// Cells the step changed, and both heads: all of them clear of portals, with
+// nothing else on the screen different and no banner on it before or after.
+// Then each of these cells shows only background, its look and maybe the head.
+std::optional<std::vector<std::pair<int, int>>> ChangedCells(const Game& game, Canvas& canvas,
+                                                             const Picture& shown,
+                                                             const Picture& wanted) {
+  if (shown.portal_top_id != wanted.portal_top_id || shown.portal_row != wanted.portal_row ||
+      shown.portal_col != wanted.portal_col || shown.blink != wanted.blink || shown.intro ||
+      shown.dying || wanted.intro || wanted.dying || !OnBoard(shown) || !OnBoard(wanted)) {
+    return std::nullopt;
+  }
+  std::vector<std::pair<int, int>> cells;
+  for (int r = 0; r < BOARD_SIZE; ++r) {
+    for (int c = 0; c < BOARD_SIZE; ++c) {
+      const bool head = (r == shown.head_row && c == shown.head_col) ||
+                        (r == wanted.head_row && c == wanted.head_col);
+      const auto row = std::size_t(r), col = std::size_t(c);
+      if (head || LookOf(shown.board[row][col]) != LookOf(wanted.board[row][col])) {
+        cells.emplace_back(r, c);
+      }
+    }
+  }
+  const CellMask covered = PortalCover(game, canvas);
+  for (const auto& [r, c] : cells) {
+    if (covered[std::size_t(r)][std::size_t(c)]) return std::nullopt;
+  }
+  return cells;
+}
+
+void RepaintCells(const Game& game, Canvas& canvas, const std::vector<std::pair<int, int>>& cells) {
+  for (const auto& [r, c] : cells) {
+    const int x = CELL_PIXELS * c, y = CELL_PIXELS * r;
+    canvas.pen.color = BACKGROUND;
+    canvas.brush.color = BACKGROUND;
+    canvas.Rectangle(x, y, x + CELL_PIXELS, y + CELL_PIXELS);
+    DrawCell(canvas, LookOf(game.board[std::size_t(r)][std::size_t(c)]), game.blink, x, y);
+  }
+  DrawHead(game, canvas);
+}
+
+void RepaintAll(const Game& game, Canvas& canvas) {
+  const BoardPlan plan = PlanCells(game, PortalCover(game, canvas));
+  DrawBackground(canvas, plan);
+  DrawPortals(game, canvas);
+  DrawCells(game, canvas, plan);
+  DrawHead(game, canvas);
+  DrawBanners(game, canvas);
 }
 
 }  // namespace
@@ -289,18 +359,24 @@ void DrawCenteredText(Canvas& canvas, int x, int y, std::string_view cp1252_text
 void DrawPauseBanner(Canvas& canvas) { DrawBanner(canvas, clFuchsia, clYellow, " PAUSADO "); }
 
 // The interludes repaint the board on every frame, mostly unchanged: an image
-// that still shows this very board is left as it stands.
+// that still shows this very board is left as it stands. A step changes a few
+// cells, and an image that still shows the board before it gets only those.
 void DrawBoard(const Game& game) {
   Canvas& canvas = game.canvas;
-  std::string picture = PictureOf(game);
-  if (canvas.Recall(picture)) return;
-  const BoardPlan plan = PlanCells(game, PortalCover(game, canvas));
-  DrawBackground(canvas, plan);
-  DrawPortals(game, canvas);
-  DrawCells(game, canvas, plan);
-  DrawHead(game, canvas);
-  DrawBanners(game, canvas);
-  canvas.Label(std::move(picture));
+  const Picture wanted = PictureOf(game);
+  std::string label = LabelOf(wanted);
+  if (canvas.Recall(label)) return;
+  const std::string_view shown_label = canvas.Labelled();
+  const std::optional<Picture> shown = PictureIn(shown_label);
+  const auto cells = shown ? ChangedCells(game, canvas, *shown, wanted) : std::nullopt;
+  if (cells) {
+    // The font is the one the full repaint of the shown picture left, as ours would.
+    canvas.Recall(shown_label);
+    RepaintCells(game, canvas, *cells);
+  } else {
+    RepaintAll(game, canvas);
+  }
+  canvas.Label(std::move(label));
 }
 
 }  // namespace brenmoor
