@@ -76,6 +76,7 @@ inline void FillColumns(Color* row, std::int64_t begin, std::int64_t end, Color 
 Canvas::Canvas()
     : pixels_(std::size_t(kWidth) * kHeight, clWhite),
       row_changes_(kHeight, changes_),
+      row_columns_(kHeight, Columns{0, kWidth}),
       text_(std::make_unique<TextEngine>()),
       lines_(std::make_unique<TextLineCache>()) {}
 
@@ -120,14 +121,33 @@ std::string_view Canvas::Labelled() const {
   return label_changes_ == changes_ ? std::string_view(label_) : std::string_view();
 }
 
-void Canvas::Touch(std::int64_t top, std::int64_t bottom) {
+// A row first drawn on since the record started forgets its older columns.
+void Canvas::Touch(std::int64_t top, std::int64_t bottom, std::int64_t left, std::int64_t right) {
   if (top >= bottom) return;
   ++changes_;
-  std::fill(row_changes_.begin() + top, row_changes_.begin() + bottom, changes_);
+  for (auto y = std::size_t(top); y < std::size_t(bottom); ++y) {
+    Columns& columns = row_columns_[y];
+    if (row_changes_[y] <= record_from_) columns = {kWidth, 0};
+    if (left < right)
+      columns = {std::min(columns.left, int(left)), std::max(columns.right, int(right))};
+    row_changes_[y] = changes_;
+  }
+}
+
+void Canvas::Widen(std::int64_t x, std::int64_t y) {
+  Columns& columns = row_columns_[std::size_t(y)];
+  columns = {std::min(columns.left, int(x)), std::max(columns.right, int(x) + 1)};
+}
+
+Columns Canvas::ChangedColumns(int y, std::uint64_t since) const {
+  if (RowChange(y) <= since) return {};
+  if (since >= record_from_) return row_columns_[std::size_t(y)];
+  return {0, kWidth};
 }
 
 void Canvas::PaintShape(const RoundedBox& shape, Color outline, std::optional<Color> fill) {
-  Touch(VisibleRow(shape.top()), VisibleRow(shape.bottom()));
+  Touch(VisibleRow(shape.top()), VisibleRow(shape.bottom()), VisibleColumn(shape.left()),
+        VisibleColumn(shape.right()));
   const bool cut = shape.left() < 0 || shape.right() > kWidth;
   const auto row_at = [&](std::int64_t y) { return cut ? Visible(shape.Row(y)) : shape.Row(y); };
   const std::int64_t middle_top = std::min(shape.top() + shape.edge_rows(), shape.bottom());
@@ -196,7 +216,7 @@ void Canvas::TextOut(int x, int y, std::string_view cp1252_text) {
                   [&](std::uint64_t change) { return change <= line.put_at; })) {
     return;
   }
-  Touch(box.top, box.bottom);
+  Touch(box.top, box.bottom, box.left, box.right);
   line.x = x;
   line.y = y;
   line.put_at = changes_;
@@ -209,7 +229,7 @@ void Canvas::TextOut(int x, int y, std::string_view cp1252_text) {
 }
 
 void Canvas::CopyBlock(int x, int y, const Rect& source) {
-  Touch(y, y + source.bottom - source.top);
+  Touch(y, y + source.bottom - source.top, x, x + source.right - source.left);
   const std::size_t count = std::size_t(source.right - source.left);
   Color* to = pixels_.data() + IndexOf(x, y);
   const Color* from = pixels_.data() + IndexOf(source.left, source.top);
@@ -223,7 +243,7 @@ Color Canvas::Pixels(int x, int y) const {
 
 void Canvas::Pixels(int x, int y, Color color) {
   if (!InImage(x, y)) return;
-  Touch(y, y + 1);
+  Touch(y, y + 1, x, x + 1);
   pixels_[IndexOf(x, y)] = color;
 }
 
@@ -239,9 +259,13 @@ void Canvas::LineTo(int x, int y) {
   const std::int64_t dx = std::abs(x - px), dy = -std::abs(y - py);
   const int step_x = px < x ? 1 : -1, step_y = py < y ? 1 : -1;
   std::int64_t error = dx + dy;
-  Touch(VisibleRow(std::min<std::int64_t>(py, y)), VisibleRow(std::max<std::int64_t>(py, y) + 1));
+  Touch(VisibleRow(std::min<std::int64_t>(py, y)), VisibleRow(std::max<std::int64_t>(py, y) + 1), 0,
+        0);
   while (px != x || py != y) {
-    if (InImage(px, py)) pixels_[IndexOf(px, py)] = pen.color;
+    if (InImage(px, py)) {
+      pixels_[IndexOf(px, py)] = pen.color;
+      Widen(px, py);
+    }
     const std::int64_t twice = 2 * error;
     if (twice >= dy) {
       error += dy;

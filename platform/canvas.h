@@ -26,6 +26,12 @@ struct Rect {
   std::int32_t bottom = 0;
 };
 
+// Columns [left, right) of a row; empty when left >= right.
+struct Columns {
+  int left = 0;
+  int right = 0;
+};
+
 struct TextSize {
   int cx = 0;
   int cy = 0;
@@ -100,6 +106,13 @@ class Canvas {
   std::uint64_t changes() const { return changes_; }
   std::uint64_t RowChange(int y) const { return row_changes_[std::size_t(y)]; }
 
+  // The columns of row y drawn on since change count `since`: none when the row
+  // has not changed since; exactly those drawn on when `since` is no earlier
+  // than the start of the column record; else the whole row.
+  Columns ChangedColumns(int y, std::uint64_t since) const;
+  // Starts the column record afresh: the frame loop does after each present.
+  void NewColumnRecord() { record_from_ = changes_; }
+
  private:
   void PaintShape(const RoundedBox& shape, Color outline, std::optional<Color> fill);
   void PaintMiddle(std::int64_t y_begin, std::int64_t y_end, const ShapeRow& middle, Color outline,
@@ -107,12 +120,18 @@ class Canvas {
   // The row's columns within the image.
   void PaintRow(std::int64_t y, const ShapeRow& visible, Color outline, std::optional<Color> fill);
   void CopyRow(std::int64_t from_y, std::int64_t to_y, const ShapeRow& visible);
-  // Counts a change to the rows [top, bottom), which lie within the image.
-  void Touch(std::int64_t top, std::int64_t bottom);
+  // Counts a change to the columns [left, right) of the rows [top, bottom),
+  // which lie within the image.
+  void Touch(std::int64_t top, std::int64_t bottom, std::int64_t left, std::int64_t right);
+  // Adds a pixel to the columns of a row touched by the current change.
+  void Widen(std::int64_t x, std::int64_t y);
 
   std::vector<Color> pixels_;
   std::uint64_t changes_ = 1;
   std::vector<std::uint64_t> row_changes_;
+  // Per row, the columns drawn on since record_from_, if it changed since then.
+  std::vector<Columns> row_columns_;
+  std::uint64_t record_from_ = 0;
   std::string label_;
   std::uint64_t label_changes_ = 0;
   Pen label_pen_;

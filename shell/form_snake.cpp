@@ -18,6 +18,7 @@ void TformSnake::FormCreate() {
   // The window shows the title's field from the moment it appears, even
   // before it has the focus that frames wait for.
   platform_.Present(paint_buffer);
+  paint_buffer.NewColumnRecord();
   platform_.SetIdleHandler([this](bool& done) { AppIdle(done); });
 }
 
@@ -52,6 +53,8 @@ void TformSnake::AppIdle(bool& done) {
 void TformSnake::RunDueFrame() {
   game.phase(game);
   platform_.Present(paint_buffer);
+  // The presents read which columns each frame drew on.
+  paint_buffer.NewColumnRecord();
   AdvanceFrameDue(game, game.frame_due + FRAME_MS);
 }
 

@@ -1,5 +1,6 @@
 // The canvas's shapes and lines: which pixels they colour, at their edges and
-// corners, past the image border, and the symmetry of rounded corners.
+// corners, past the image border, and the symmetry of rounded corners; and the
+// columns it reports drawn on.
 #include "platform/canvas.h"
 
 #include <gtest/gtest.h>
@@ -297,6 +298,91 @@ TEST(LineProperties, BresenhamStepsOnePixelPerColumnOrRowNearTheTrueLine) {
       EXPECT_EQ(painted.canvas.Pixels(x0, y0), kPen);
     }
   }
+}
+
+// Random shapes, lines, pixels, copies and texts, some reaching past the border.
+void DrawSomething(Canvas& canvas, std::mt19937& random) {
+  const auto at = [&] { return int(random() % 700) - 70; };
+  canvas.pen.color = Rgb(int(random() % 256), 0, 0);
+  canvas.brush.color = Rgb(0, int(random() % 256), 0);
+  switch (random() % 5) {
+    case 0:
+      canvas.RoundRect(at(), at(), at(), at(), 9, 9);
+      break;
+    case 1:
+      canvas.MoveTo(at(), at());
+      canvas.LineTo(at(), at());
+      break;
+    case 2:
+      canvas.Pixels(at(), at(), clWhite);
+      break;
+    case 3:
+      canvas.CopyBlock(int(random() % 200), int(random() % 200), {300, 300, 340, 317});
+      break;
+    default:
+      canvas.TextOut(at(), at(), "Nivel 7");
+      break;
+  }
+}
+
+// Every pixel that changed since the record started lies within the columns
+// its row reports, and a line reports no more than its own pixels.
+TEST(ChangedColumns, HoldEveryPixelDrawnOnSinceTheRecord) {
+  std::mt19937 random(7);
+  Canvas canvas;
+  for (int frame = 0; frame < 60; ++frame) {
+    const std::vector<Color> before(canvas.data(),
+                                    canvas.data() + Canvas::kWidth * Canvas::kHeight);
+    const std::uint64_t since = canvas.changes();
+    canvas.NewColumnRecord();
+    for (int draws = int(random() % 4); draws > 0; --draws) DrawSomething(canvas, random);
+    for (int y = 0; y < Canvas::kHeight; ++y) {
+      const Columns columns = canvas.ChangedColumns(y, since);
+      for (int x = 0; x < Canvas::kWidth; ++x) {
+        if (canvas.Pixels(x, y) == before[std::size_t(y * Canvas::kWidth + x)]) continue;
+        ASSERT_TRUE(x >= columns.left && x < columns.right)
+            << "frame " << frame << " pixel " << x << "," << y;
+      }
+    }
+  }
+}
+
+TEST(ChangedColumns, OfALineAreItsOwnPixelsInEachRow) {
+  PaintedCanvas painted;
+  Canvas& canvas = painted.canvas;
+  const std::uint64_t since = canvas.changes();
+  canvas.NewColumnRecord();
+  canvas.MoveTo(100, 10);
+  canvas.LineTo(110, 400);
+  for (int y = 0; y < Canvas::kHeight; ++y) {
+    int left = Canvas::kWidth, right = 0;
+    for (int x = 0; x < Canvas::kWidth; ++x) {
+      if (canvas.Pixels(x, y) != kPen) continue;
+      left = std::min(left, x);
+      right = x + 1;
+    }
+    const Columns columns = canvas.ChangedColumns(y, since);
+    if (right == 0) {
+      EXPECT_GE(columns.left, columns.right) << "row " << y;
+    } else {
+      EXPECT_EQ(columns.left, left) << "row " << y;
+      EXPECT_EQ(columns.right, right) << "row " << y;
+    }
+  }
+}
+
+// A reader that last looked before the record started gets whole rows.
+TEST(ChangedColumns, SinceBeforeTheRecordAreTheWholeRow) {
+  PaintedCanvas painted;
+  Canvas& canvas = painted.canvas;
+  const std::uint64_t old = canvas.changes();
+  canvas.Pixels(300, 20, kPen);
+  canvas.NewColumnRecord();
+  canvas.Pixels(5, 20, kPen);
+  const Columns columns = canvas.ChangedColumns(20, old);
+  EXPECT_EQ(columns.left, 0);
+  EXPECT_EQ(columns.right, Canvas::kWidth);
+  EXPECT_GE(canvas.ChangedColumns(21, old).left, canvas.ChangedColumns(21, old).right);
 }
 
 }  // namespace

@@ -22,11 +22,11 @@ bool SameLayout(const SDL_Surface& surface) {
   return surface.format->format == SDL_PIXELFORMAT_RGB888;
 }
 
-// Compares one copy of each pixel: the copies are always written together.
-bool SameRow(const Canvas& image, SDL_Surface& surface, Placement place, int y) {
+// Of an enlarged row, compares one copy of each pixel: the copies are always
+// written together.
+bool SameEnlargedRow(const Canvas& image, SDL_Surface& surface, Placement place, int y) {
   const Color* source = ImageRow(image, y);
   const auto* shown = reinterpret_cast<const Color*>(SurfaceRow(surface, place, y));
-  if (place.factor == 1) return std::memcmp(source, shown, kRowBytes) == 0;
   for (int x = 0; x < Canvas::kWidth; ++x) {
     if (shown[x * place.factor] != source[x]) return false;
   }
@@ -82,6 +82,25 @@ void CopyRows(const Canvas& image, SDL_Surface& surface, Placement place, RowBan
   }
 }
 
+// Copies what differs of the image row's columns drawn on since `since`, and
+// tells whether anything did. An enlarged row is compared and copied whole.
+bool CopyChangedPart(const Canvas& image, SDL_Surface& surface, Placement place,
+                     std::uint64_t since, int y) {
+  const Columns columns = image.ChangedColumns(y, since);
+  if (columns.left >= columns.right) return false;
+  if (place.factor != 1) {
+    if (SameEnlargedRow(image, surface, place, y)) return false;
+    CopyRows(image, surface, place, {y, y + 1});
+    return true;
+  }
+  const Color* source = ImageRow(image, y) + columns.left;
+  Color* shown = reinterpret_cast<Color*>(SurfaceRow(surface, place, y)) + columns.left;
+  const std::size_t bytes = std::size_t(columns.right - columns.left) * sizeof(Color);
+  if (std::memcmp(source, shown, bytes) == 0) return false;
+  std::memcpy(shown, source, bytes);
+  return true;
+}
+
 }  // namespace
 
 // Rows drawn on but left as they were are neither copied nor in the band.
@@ -93,19 +112,10 @@ RowBand CopyChangedRows(const Canvas& image, SDL_Surface& surface, Placement pla
     return all;
   }
   RowBand band{Canvas::kHeight, Canvas::kHeight};
-  int run_top = -1;  // the first of the differing rows just above y, if any
-  for (int y = 0; y <= Canvas::kHeight; ++y) {
-    const bool differs = y < Canvas::kHeight && image.RowChange(y) > since &&
-                         !SameRow(image, surface, place, y);
-    if (differs) {
-      if (run_top < 0) run_top = y;
-      continue;
-    }
-    if (run_top < 0) continue;
-    CopyRows(image, surface, place, {run_top, y});
-    band.top = std::min(band.top, run_top);
-    band.bottom = y;
-    run_top = -1;
+  for (int y = 0; y < Canvas::kHeight; ++y) {
+    if (!CopyChangedPart(image, surface, place, since, y)) continue;
+    band.top = std::min(band.top, y);
+    band.bottom = y + 1;
   }
   return band;
 }

@@ -14,8 +14,8 @@
 namespace brenmoor {
 
 // Copies the image, enlarged and placed as told, into a surface it fits in
-// and returns the image rows that changed. Rows the image has not changed
-// since its change count was `since` are taken to match the surface; since 0,
+// and returns the image rows that changed. What the image has not drawn on
+// since its change count was `since` is taken to match the surface; since 0,
 // every row is compared. A surface in another pixel layout gets every row.
 RowBand CopyChangedRows(const Canvas& image, SDL_Surface& surface, Placement place = {},
                         std::uint64_t since = 0);

@@ -102,6 +102,21 @@ TEST_F(SurfaceUpdate, RowsUnchangedSinceTheLastCopyAreNotLookedAt) {
   EXPECT_EQ(SurfacePixel(*surface, 9, 300), clRed);
 }
 
+// Within a row drawn on, only the columns drawn on since the record started.
+TEST_F(SurfaceUpdate, ColumnsNotDrawnOnSinceTheRecordAreNotLookedAt) {
+  const std::uint64_t presented = canvas.changes();
+  canvas.NewColumnRecord();
+  auto* row = static_cast<std::uint8_t*>(surface->pixels) + 300 * surface->pitch;
+  reinterpret_cast<Uint32*>(row)[7] = clRed;
+  canvas.MoveTo(9, 299);
+  canvas.LineTo(12, 302);
+  RowBand band = CopyChangedRows(canvas, *surface, {}, presented);
+  EXPECT_EQ(band.top, 299);
+  EXPECT_EQ(band.bottom, 302);
+  EXPECT_EQ(SurfacePixel(*surface, 7, 300), clRed);
+  EXPECT_EQ(SurfacePixel(*surface, 10, 300), canvas.Pixels(10, 300));
+}
+
 TEST_F(SurfaceUpdate, AnotherPixelLayoutGetsEveryRowConverted) {
   Surface swapped = MakeSurface(SDL_PIXELFORMAT_BGR888);
   ASSERT_NE(swapped, nullptr) << SDL_GetError();
