@@ -300,24 +300,28 @@ bool OnBoard(const Picture& picture) {
          picture.head_col < BOARD_SIZE;
 }
 
-// Cells the step changed, and both heads: all of them clear of portals, with
-// nothing else on the screen different and no banner on it before or after.
-// Then each of these cells shows only background, its look and maybe the head.
+// Cells the step changed, and both heads, and every body cell when the snake
+// blinks: all of them clear of portals, with the portals and banners as they
+// were. Then each of these cells shows only background, its look and maybe the
+// head, and a banner drawn again over them.
 std::optional<std::vector<std::pair<int, int>>> ChangedCells(const Game& game, Canvas& canvas,
                                                              const Picture& shown,
                                                              const Picture& wanted) {
   if (shown.portal_top_id != wanted.portal_top_id || shown.portal_row != wanted.portal_row ||
-      shown.portal_col != wanted.portal_col || shown.blink != wanted.blink || shown.intro ||
-      shown.dying || wanted.intro || wanted.dying || !OnBoard(shown) || !OnBoard(wanted)) {
+      shown.portal_col != wanted.portal_col || shown.intro != wanted.intro ||
+      shown.dying != wanted.dying || shown.level != wanted.level || shown.lives != wanted.lives ||
+      !OnBoard(shown) || !OnBoard(wanted)) {
     return std::nullopt;
   }
+  const bool blinked = shown.blink != wanted.blink;
   std::vector<std::pair<int, int>> cells;
   for (int r = 0; r < BOARD_SIZE; ++r) {
     for (int c = 0; c < BOARD_SIZE; ++c) {
       const bool head = (r == shown.head_row && c == shown.head_col) ||
                         (r == wanted.head_row && c == wanted.head_col);
-      const auto row = std::size_t(r), col = std::size_t(c);
-      if (head || LookOf(shown.board[row][col]) != LookOf(wanted.board[row][col])) {
+      const Look look = LookOf(wanted.board[std::size_t(r)][std::size_t(c)]);
+      if (head || look != LookOf(shown.board[std::size_t(r)][std::size_t(c)]) ||
+          (blinked && look == Look::kBody)) {
         cells.emplace_back(r, c);
       }
     }
@@ -329,6 +333,7 @@ std::optional<std::vector<std::pair<int, int>>> ChangedCells(const Game& game, C
   return cells;
 }
 
+// A banner whose rows no cell touched is still whole, and TextOut leaves it.
 void RepaintCells(const Game& game, Canvas& canvas, const std::vector<std::pair<int, int>>& cells) {
   for (const auto& [r, c] : cells) {
     const int x = CELL_PIXELS * c, y = CELL_PIXELS * r;
@@ -338,6 +343,7 @@ void RepaintCells(const Game& game, Canvas& canvas, const std::vector<std::pair<
     DrawCell(canvas, LookOf(game.board[std::size_t(r)][std::size_t(c)]), game.blink, x, y);
   }
   DrawHead(game, canvas);
+  DrawBanners(game, canvas);
 }
 
 void RepaintAll(const Game& game, Canvas& canvas) {
