@@ -41,8 +41,9 @@ void BM_DrawBoardBusyLevel(benchmark::State& state) {
   Game game(canvas, random);
   FillBusyLevel(game);
   for (auto _ : state) {
-    // Every step spends energy, so no repaint finds the image showing its board.
-    game.energy = game.energy == 40 ? 41 : 40;
+    // Drawn on since, the image no longer shows a board: the repaint is whole,
+    // as on the first frame of a level.
+    canvas.Pixels(0, 0, clWhite);
     DrawBoard(game);
     benchmark::DoNotOptimize(canvas.data());
   }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,11 @@ struct Rect {
 struct Columns {
   int left = 0;
   int right = 0;
+};
+
+struct Point {
+  int x = 0;
+  int y = 0;
 };
 
 struct TextSize {
@@ -77,9 +83,10 @@ class Canvas {
   // Text with its top left at (x, y), on an opaque brush-coloured box of TextExtent's size.
   void TextOut(int x, int y, std::string_view cp1252_text);
 
-  // Copies the source rectangle of the image so that its top left lands on
-  // (x, y); source and destination must lie within the image and not overlap.
-  void CopyBlock(int x, int y, const Rect& source);
+  // Covers the rectangle from (x, y) with blocks of side x side pixels,
+  // `columns` to a row, block i a copy of the image's block whose top left
+  // corner is sources[i] as it was before the call. All within the image.
+  void TileBlocks(int x, int y, int side, int columns, std::span<const Point> sources);
 
   Color Pixels(int x, int y) const;  // clBlack outside the image
   void Pixels(int x, int y, Color color);
@@ -132,6 +139,7 @@ class Canvas {
   // Per row, the columns drawn on since record_from_, if it changed since then.
   std::vector<Columns> row_columns_;
   std::uint64_t record_from_ = 0;
+  std::vector<Color> tiles_;  // TileBlocks' copies of its distinct sources
   std::string label_;
   std::uint64_t label_changes_ = 0;
   Pen label_pen_;

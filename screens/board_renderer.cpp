@@ -160,65 +160,47 @@ void DrawCell(Canvas& canvas, Look look, bool blink, int x, int y) {
   }
 }
 
-// A cell of a look drawn over bare background has the pixels of the first such
-// cell, its model: the others are copies of it, much faster than drawn again,
-// and need no background beneath. A cell over a portal's tile or number is
-// drawn over what lies there.
-struct CellPlan {
-  Look look = Look::kNone;
-  bool model = false;
-  bool copied = false;
-};
-using BoardPlan = std::array<std::array<CellPlan, BOARD_SIZE>, BOARD_SIZE>;
-
-BoardPlan PlanCells(const Game& game, const CellMask& covered) {
-  BoardPlan plan{};
-  std::array<bool, std::size_t(Look::kCount)> has_model{};
-  for (std::size_t r = 0; r < BOARD_SIZE; ++r) {
-    for (std::size_t c = 0; c < BOARD_SIZE; ++c) {
-      const Look look = LookOf(game.board[r][c]);
-      plan[r][c].look = look;
-      if (look == Look::kNone || covered[r][c]) continue;
-      plan[r][c].copied = has_model[std::size_t(look)];
-      plan[r][c].model = !has_model[std::size_t(look)];
-      has_model[std::size_t(look)] = true;
-    }
-  }
-  return plan;
+// What a cell shows before the portals go on: its look, or the background
+// under a portal's tile or number.
+Look TiledLook(const Game& game, const CellMask& covered, int r, int c) {
+  const auto row = std::size_t(r), col = std::size_t(c);
+  return covered[row][col] ? Look::kNone : LookOf(game.board[row][col]);
 }
 
-// Runs of cells along each board row, leaving out the copied ones.
-void DrawBackground(Canvas& canvas, const BoardPlan& plan) {
+void DrawOnBackground(Canvas& canvas, Look look, bool blink, int x, int y) {
   canvas.pen.color = BACKGROUND;
   canvas.brush.color = BACKGROUND;
-  for (int r = 0; r < BOARD_SIZE; ++r) {
-    const auto& row = plan[std::size_t(r)];
-    for (int c = 0; c < BOARD_SIZE;) {
-      int end = c;
-      while (end < BOARD_SIZE && !row[std::size_t(end)].copied) ++end;
-      if (end > c) {
-        canvas.Rectangle(CELL_PIXELS * c, CELL_PIXELS * r, CELL_PIXELS * end,
-                         CELL_PIXELS * (r + 1));
-      }
-      c = end + 1;
-    }
-  }
+  canvas.Rectangle(x, y, x + CELL_PIXELS, y + CELL_PIXELS);
+  DrawCell(canvas, look, blink, x, y);
 }
 
-void DrawCells(const Game& game, Canvas& canvas, const BoardPlan& plan) {
-  std::array<std::optional<Rect>, std::size_t(Look::kCount)> model{};
+// A cell of a look has the pixels of the first cell of that look, drawn over
+// background: the others are copies of it, laid a row of the image at a time.
+void TileCells(const Game& game, Canvas& canvas, const CellMask& covered) {
+  std::array<std::optional<Point>, std::size_t(Look::kCount)> model{};
+  std::vector<Point> sources;
+  sources.reserve(std::size_t(BOARD_SIZE) * BOARD_SIZE);
   for (int r = 0; r < BOARD_SIZE; ++r) {
     for (int c = 0; c < BOARD_SIZE; ++c) {
-      const CellPlan& cell = plan[std::size_t(r)][std::size_t(c)];
-      if (cell.look == Look::kNone) continue;
-      const int x = CELL_PIXELS * c, y = CELL_PIXELS * r;
-      std::optional<Rect>& first = model[std::size_t(cell.look)];
-      if (cell.copied) {
-        canvas.CopyBlock(x, y, *first);
-        continue;
+      const Look look = TiledLook(game, covered, r, c);
+      std::optional<Point>& first = model[std::size_t(look)];
+      if (!first) {
+        first = Point{CELL_PIXELS * c, CELL_PIXELS * r};
+        DrawOnBackground(canvas, look, game.blink, first->x, first->y);
       }
-      DrawCell(canvas, cell.look, game.blink, x, y);
-      if (cell.model) first = Rect{x, y, x + CELL_PIXELS, y + CELL_PIXELS};
+      sources.push_back(*first);
+    }
+  }
+  canvas.TileBlocks(0, 0, CELL_PIXELS, BOARD_SIZE, sources);
+}
+
+// A cell under a portal's tile or number is drawn over what lies there.
+void DrawCoveredCells(const Game& game, Canvas& canvas, const CellMask& covered) {
+  for (int r = 0; r < BOARD_SIZE; ++r) {
+    for (int c = 0; c < BOARD_SIZE; ++c) {
+      if (!covered[std::size_t(r)][std::size_t(c)]) continue;
+      DrawCell(canvas, LookOf(game.board[std::size_t(r)][std::size_t(c)]), game.blink,
+               CELL_PIXELS * c, CELL_PIXELS * r);
     }
   }
 }
@@ -336,21 +318,18 @@ std::optional<std::vector<std::pair<int, int>>> ChangedCells(const Game& game, C
 // A banner whose rows no cell touched is still whole, and TextOut leaves it.
 void RepaintCells(const Game& game, Canvas& canvas, const std::vector<std::pair<int, int>>& cells) {
   for (const auto& [r, c] : cells) {
-    const int x = CELL_PIXELS * c, y = CELL_PIXELS * r;
-    canvas.pen.color = BACKGROUND;
-    canvas.brush.color = BACKGROUND;
-    canvas.Rectangle(x, y, x + CELL_PIXELS, y + CELL_PIXELS);
-    DrawCell(canvas, LookOf(game.board[std::size_t(r)][std::size_t(c)]), game.blink, x, y);
+    DrawOnBackground(canvas, LookOf(game.board[std::size_t(r)][std::size_t(c)]), game.blink,
+                     CELL_PIXELS * c, CELL_PIXELS * r);
   }
   DrawHead(game, canvas);
   DrawBanners(game, canvas);
 }
 
 void RepaintAll(const Game& game, Canvas& canvas) {
-  const BoardPlan plan = PlanCells(game, PortalCover(game, canvas));
-  DrawBackground(canvas, plan);
+  const CellMask covered = PortalCover(game, canvas);
+  TileCells(game, canvas, covered);
   DrawPortals(game, canvas);
-  DrawCells(game, canvas, plan);
+  DrawCoveredCells(game, canvas, covered);
   DrawHead(game, canvas);
   DrawBanners(game, canvas);
 }

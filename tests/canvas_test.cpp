@@ -300,6 +300,8 @@ TEST(LineProperties, BresenhamStepsOnePixelPerColumnOrRowNearTheTrueLine) {
   }
 }
 
+constexpr Point kTileSources[] = {{300, 300}, {320, 300}};
+
 // Random shapes, lines, pixels, copies and texts, some reaching past the border.
 void DrawSomething(Canvas& canvas, std::mt19937& random) {
   const auto at = [&] { return int(random() % 700) - 70; };
@@ -317,12 +319,37 @@ void DrawSomething(Canvas& canvas, std::mt19937& random) {
       canvas.Pixels(at(), at(), clWhite);
       break;
     case 3:
-      canvas.CopyBlock(int(random() % 200), int(random() % 200), {300, 300, 340, 317});
+      canvas.TileBlocks(int(random() % 200), int(random() % 200), 17, 2, kTileSources);
       break;
     default:
       canvas.TextOut(at(), at(), "Nivel 7");
       break;
   }
+}
+
+// Each block is a copy of its source as it was before, also a source that the
+// tiles cover: the board's first cell of each look is both.
+TEST(TileBlocks, CopyEachSourceAsItWasBeforeTheCall) {
+  Canvas canvas;
+  for (int y = 0; y < 12; ++y) {
+    for (int x = 0; x < 12; ++x) canvas.Pixels(x, y, Rgb(x, y, 7));
+  }
+  std::vector<Color> before(canvas.data(), canvas.data() + Canvas::kWidth * Canvas::kHeight);
+  const Point sources[] = {{4, 0}, {0, 0}, {4, 0}, {8, 4}, {0, 8}, {0, 0}};
+  canvas.TileBlocks(0, 0, 4, 3, sources);
+  for (int i = 0; i < 6; ++i) {
+    const int left = 4 * (i % 3), top = 4 * (i / 3);
+    for (int y = 0; y < 4; ++y) {
+      for (int x = 0; x < 4; ++x) {
+        const Point from{sources[i].x + x, sources[i].y + y};
+        ASSERT_EQ(canvas.Pixels(left + x, top + y),
+                  before[std::size_t(from.y * Canvas::kWidth + from.x)])
+            << "block " << i << " pixel " << x << "," << y;
+      }
+    }
+  }
+  EXPECT_EQ(canvas.Pixels(12, 0), before[12]);
+  EXPECT_EQ(canvas.Pixels(0, 8), before[std::size_t(8 * Canvas::kWidth)]);
 }
 
 // Every pixel that changed since the record started lies within the columns

@@ -263,7 +263,8 @@ TEST(TextOutAgain, RepaintsWhatWasDrawnOverItsBox) {
        }},
       {"a copied block",
        [](Canvas& c) {
-         c.CopyBlock(100, 80, {0, 0, 17, 17});
+         const Point corners[] = {{0, 0}, {0, 0}};
+         c.TileBlocks(100, 80, 17, 2, corners);
        }},
   };
   for (const DrawnOver& over : cases) {
