@@ -31,7 +31,7 @@ import tempfile
 import time
 
 LAUNCHES = 5
-SESSIONS = 3
+SESSIONS = 5  # medians of three moved by a third between runs on a shared machine
 SECONDS = 10
 SETTLE_SECONDS = 3  # after the first frame, before a title or menu session
 TITLE = "Brenmoor Snake"
