@@ -230,27 +230,11 @@ void Canvas::TextOut(int x, int y, std::string_view cp1252_text) {
 
 // The distinct sources are copied aside first, so they may lie in the rectangle.
 void Canvas::TileBlocks(int x, int y, int side, int columns, std::span<const Point> sources) {
-  const auto area = std::size_t(side) * std::size_t(side);
-  std::vector<Point> distinct;
-  std::vector<std::size_t> tile_of;
-  tile_of.reserve(sources.size());
-  tiles_.clear();
-  for (const Point& source : sources) {
-    auto found = std::find_if(distinct.begin(), distinct.end(), [&](const Point& seen) {
-      return seen.x == source.x && seen.y == source.y;
-    });
-    tile_of.push_back(std::size_t(found - distinct.begin()) * area);
-    if (found != distinct.end()) continue;
-    distinct.push_back(source);
-    for (int row = 0; row < side; ++row) {
-      const Color* from = pixels_.data() + IndexOf(source.x, source.y + row);
-      tiles_.insert(tiles_.end(), from, from + side);
-    }
-  }
+  const std::vector<std::size_t> tile_at = GatherTiles(side, sources);
   const int rows = int(sources.size()) / columns;
   Touch(y, y + rows * side, x, x + columns * side);
   for (int block_row = 0; block_row < rows; ++block_row) {
-    const std::size_t* tiles = &tile_of[std::size_t(block_row * columns)];
+    const std::size_t* tiles = &tile_at[std::size_t(block_row * columns)];
     for (int row = 0; row < side; ++row) {
       Color* to = pixels_.data() + IndexOf(x, y + block_row * side + row);
       const std::size_t offset = std::size_t(row * side);
@@ -258,6 +242,27 @@ void Canvas::TileBlocks(int x, int y, int side, int columns, std::span<const Poi
         CopyColumns(to, &tiles_[tiles[column] + offset], std::size_t(side));
     }
   }
+}
+
+std::vector<std::size_t> Canvas::GatherTiles(int side, std::span<const Point> sources) {
+  const auto area = std::size_t(side) * std::size_t(side);
+  std::vector<Point> distinct;
+  std::vector<std::size_t> tile_at;
+  tile_at.reserve(sources.size());
+  tiles_.clear();
+  for (const Point& source : sources) {
+    auto found = std::find_if(distinct.begin(), distinct.end(), [&](const Point& seen) {
+      return seen.x == source.x && seen.y == source.y;
+    });
+    tile_at.push_back(std::size_t(found - distinct.begin()) * area);
+    if (found != distinct.end()) continue;
+    distinct.push_back(source);
+    for (int row = 0; row < side; ++row) {
+      const Color* from = pixels_.data() + IndexOf(source.x, source.y + row);
+      tiles_.insert(tiles_.end(), from, from + side);
+    }
+  }
+  return tile_at;
 }
 
 Color Canvas::Pixels(int x, int y) const {

@@ -132,6 +132,9 @@ class Canvas {
   void Touch(std::int64_t top, std::int64_t bottom, std::int64_t left, std::int64_t right);
   // Adds a pixel to the columns of a row touched by the current change.
   void Widen(std::int64_t x, std::int64_t y);
+  // Copies each distinct source block into tiles_ once; returns where each
+  // source's copy starts there.
+  std::vector<std::size_t> GatherTiles(int side, std::span<const Point> sources);
 
   std::vector<Color> pixels_;
   std::uint64_t changes_ = 1;
