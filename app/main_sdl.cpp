@@ -2,7 +2,7 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "platform/sdl/sdl_platform.h"
+#include "backends/sdl/sdl_platform.h"
 #include "shell/form_snake.h"
 
 int main() {

@@ -2,7 +2,7 @@
 // afresh, as a new program would, when the player asks after Escape.
 #include <optional>
 
-#include "platform/web/web_platform.h"
+#include "backends/web/web_platform.h"
 #include "shell/form_snake.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // or close. Linked as a windowed program, so a failure goes into a message box.
 #include <stdexcept>
 
-#include "platform/win32/win32_platform.h"
+#include "backends/win32/win32_platform.h"
 #include "shell/form_snake.h"
 
 int main() {

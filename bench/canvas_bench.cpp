@@ -2,7 +2,7 @@
 // number, a board cell, a wall's frame, and painting the whole image.
 #include <benchmark/benchmark.h>
 
-#include "platform/canvas.h"
+#include "graphics/canvas.h"
 
 namespace brenmoor {
 namespace {

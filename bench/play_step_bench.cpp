@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "phases/phases.h"
-#include "platform/canvas.h"
+#include "graphics/canvas.h"
 #include "platform/random_source.h"
 
 namespace brenmoor {

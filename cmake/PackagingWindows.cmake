@@ -5,7 +5,7 @@ set(package ${CMAKE_BINARY_DIR}/package)
 set(font_licence ${package}/LICENSE-font.txt)
 add_font_licence(${font_licence})
 add_custom_target(brenmoor-font-licence ALL DEPENDS ${font_licence})
-configure_file(${CMAKE_SOURCE_DIR}/platform/win32/README.txt.in ${package}/README.txt @ONLY)
+configure_file(${CMAKE_SOURCE_DIR}/backends/win32/README.txt.in ${package}/README.txt @ONLY)
 
 install(TARGETS brenmoor-snake RUNTIME DESTINATION .)
 install(FILES ${package}/README.txt ${font_licence} DESTINATION .)

@@ -5,7 +5,7 @@
 #include "game/key_lockout.h"
 #include "phases/phases.h"
 #include "phases/start_game.h"
-#include "platform/canvas.h"
+#include "graphics/canvas.h"
 #include "screens/title_line.h"
 #include "screens/title_texts.h"
 

@@ -1,5 +1,5 @@
 // The services the application shell takes from the operating system. One
-// backend per OS implements them (platform/sdl/ on Linux); tests use a fake.
+// backend per OS implements them (backends/sdl/ on Linux); tests use a fake.
 #pragma once
 
 #include <cstdint>

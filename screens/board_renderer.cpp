@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/canvas.h"
+#include "graphics/canvas.h"
 
 namespace brenmoor {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/canvas.h"
+#include "graphics/canvas.h"
 #include "screens/board_renderer.h"
 
 namespace brenmoor {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "game/game.h"
-#include "platform/canvas.h"
+#include "graphics/canvas.h"
 #include "platform/platform.h"
 #include "platform/random_source.h"
 

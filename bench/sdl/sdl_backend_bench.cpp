@@ -5,9 +5,9 @@
 
 #include <SDL.h>
 
-#include "platform/canvas.h"
-#include "platform/sdl/gamepads.h"
-#include "platform/sdl/surface_update.h"
+#include "graphics/canvas.h"
+#include "backends/sdl/gamepads.h"
+#include "backends/sdl/surface_update.h"
 
 namespace brenmoor {
 namespace {

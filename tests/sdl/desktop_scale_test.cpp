@@ -2,7 +2,7 @@
 // whole factor of its Xft.dpi over 96.
 #include <gtest/gtest.h>
 
-#include "platform/sdl/desktop_scale.h"
+#include "backends/sdl/desktop_scale.h"
 
 namespace brenmoor {
 namespace {

@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/sdl/gamepads.h"
+#include "backends/sdl/gamepads.h"
 
 namespace brenmoor {
 namespace {

@@ -4,7 +4,7 @@
 #include <array>
 #include <vector>
 
-#include "platform/sdl/sdl_keymap.h"
+#include "backends/sdl/sdl_keymap.h"
 
 namespace brenmoor {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "platform/canvas.h"
-#include "platform/sdl/surface_update.h"
+#include "graphics/canvas.h"
+#include "backends/sdl/surface_update.h"
 
 namespace brenmoor {
 namespace {

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/canvas.h"
-#include "platform/web/page_image.h"
+#include "graphics/canvas.h"
+#include "backends/web/page_image.h"
 
 namespace brenmoor {
 namespace {

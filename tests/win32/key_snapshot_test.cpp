@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "platform/win32/key_snapshot.h"
+#include "backends/win32/key_snapshot.h"
 
 namespace brenmoor {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/win32/win32_clock.h"
+#include "backends/win32/win32_clock.h"
 
 namespace brenmoor {
 namespace {

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/win32/window_geometry.h"
+#include "backends/win32/window_geometry.h"
 
 namespace brenmoor {
 namespace {

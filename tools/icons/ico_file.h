@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/color.h"
+#include "graphics/color.h"
 
 namespace brenmoor {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/color.h"
+#include "graphics/color.h"
 
 namespace brenmoor {
 

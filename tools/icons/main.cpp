@@ -8,8 +8,8 @@
 #include <system_error>
 #include <vector>
 
-#include "platform/icon.h"
-#include "platform/png_writer.h"
+#include "graphics/icon.h"
+#include "tools/png/png_writer.h"
 #include "tools/icons/ico_file.h"
 #include "tools/icons/icon_scaling.h"
 

@@ -4,7 +4,7 @@
 
 #include "shell/form_snake.h"
 #include "tools/replay/replay_options.h"
-#include "tools/replay/replay_platform.h"
+#include "backends/headless/replay_platform.h"
 
 namespace brenmoor::replay {
 

@@ -1,6 +1,6 @@
 #include "tools/replay/replay_run.h"
 
-#include "platform/png_writer.h"
+#include "tools/png/png_writer.h"
 #include "tools/replay/printable.h"
 #include "tools/replay/replay_game.h"
 #include "tools/replay/state_json.h"

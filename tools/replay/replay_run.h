@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/canvas.h"
+#include "graphics/canvas.h"
 #include "tools/replay/key_script.h"
 #include "tools/replay/replay_options.h"
 

@@ -1,0 +1,16 @@
+#include "backends/sdl/image_placement.h"
+
+#include <algorithm>
+
+#include "graphics/canvas.h"
+
+namespace brenmoor {
+
+Placement PlaceImage(int window_width, int window_height) {
+  int factor =
+      std::max(1, std::min(window_width / Canvas::kWidth, window_height / Canvas::kHeight));
+  return {factor, std::max(0, (window_width - Canvas::kWidth * factor) / 2),
+          std::max(0, (window_height - Canvas::kHeight * factor) / 2)};
+}
+
+}  // namespace brenmoor

@@ -1,0 +1,128 @@
+#include "backends/sdl/surface_update.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace brenmoor {
+namespace {
+
+constexpr int kRowBytes = Canvas::kWidth * int(sizeof(Color));
+
+const Color* ImageRow(const Canvas& image, int y) { return image.data() + y * Canvas::kWidth; }
+
+// Where image row y starts on the surface: its first copy, at the left edge.
+std::uint8_t* SurfaceRow(SDL_Surface& surface, Placement place, int y) {
+  return static_cast<std::uint8_t*>(surface.pixels) +
+         (place.top + y * place.factor) * surface.pitch +
+         place.left * surface.format->BytesPerPixel;
+}
+
+// Colours are 0x00RRGGBB, byte for byte what this layout holds.
+bool SameLayout(const SDL_Surface& surface) {
+  return surface.format->format == SDL_PIXELFORMAT_RGB888;
+}
+
+// Of an enlarged row, compares one copy of each pixel: the copies are always
+// written together.
+bool SameEnlargedRow(const Canvas& image, SDL_Surface& surface, Placement place, int y) {
+  const Color* source = ImageRow(image, y);
+  const auto* shown = reinterpret_cast<const Color*>(SurfaceRow(surface, place, y));
+  for (int x = 0; x < Canvas::kWidth; ++x) {
+    if (shown[x * place.factor] != source[x]) return false;
+  }
+  return true;
+}
+
+// Widens a row of converted pixels in place, from the right so that no pixel
+// is overwritten before it is copied.
+template <int kBytes>
+void WidenRow(std::uint8_t* row, int factor) {
+  for (int x = Canvas::kWidth - 1; x >= 0; --x) {
+    for (int copy = factor - 1; copy >= 0; --copy) {
+      std::memmove(row + (x * factor + copy) * kBytes, row + x * kBytes, kBytes);
+    }
+  }
+}
+
+// Enlarges one converted row: wider, then repeated on the rows below it.
+void EnlargeRow(SDL_Surface& surface, Placement place, int y) {
+  std::uint8_t* row = SurfaceRow(surface, place, y);
+  int bytes = surface.format->BytesPerPixel;
+  switch (bytes) {
+    case 4:
+      WidenRow<4>(row, place.factor);
+      break;
+    case 3:
+      WidenRow<3>(row, place.factor);
+      break;
+    case 2:
+      WidenRow<2>(row, place.factor);
+      break;
+    default:
+      WidenRow<1>(row, place.factor);
+      break;
+  }
+  for (int copy = 1; copy < place.factor; ++copy) {
+    std::memcpy(row + copy * surface.pitch, row,
+                std::size_t(Canvas::kWidth * place.factor * bytes));
+  }
+}
+
+void CopyRows(const Canvas& image, SDL_Surface& surface, Placement place, RowBand band) {
+  if (place.factor == 1) {
+    SDL_ConvertPixels(Canvas::kWidth, band.bottom - band.top, SDL_PIXELFORMAT_RGB888,
+                      ImageRow(image, band.top), kRowBytes, surface.format->format,
+                      SurfaceRow(surface, place, band.top), surface.pitch);
+    return;
+  }
+  for (int y = band.top; y < band.bottom; ++y) {
+    SDL_ConvertPixels(Canvas::kWidth, 1, SDL_PIXELFORMAT_RGB888, ImageRow(image, y), kRowBytes,
+                      surface.format->format, SurfaceRow(surface, place, y), surface.pitch);
+    EnlargeRow(surface, place, y);
+  }
+}
+
+// Copies what differs of the image row's columns drawn on since `since`, and
+// tells whether anything did. An enlarged row is compared and copied whole.
+bool CopyChangedPart(const Canvas& image, SDL_Surface& surface, Placement place,
+                     std::uint64_t since, int y) {
+  const Columns columns = image.ChangedColumns(y, since);
+  if (columns.left >= columns.right) return false;
+  if (place.factor != 1) {
+    if (SameEnlargedRow(image, surface, place, y)) return false;
+    CopyRows(image, surface, place, {y, y + 1});
+    return true;
+  }
+  const Color* source = ImageRow(image, y) + columns.left;
+  Color* shown = reinterpret_cast<Color*>(SurfaceRow(surface, place, y)) + columns.left;
+  const std::size_t bytes = std::size_t(columns.right - columns.left) * sizeof(Color);
+  if (std::memcmp(source, shown, bytes) == 0) return false;
+  std::memcpy(shown, source, bytes);
+  return true;
+}
+
+}  // namespace
+
+// Rows drawn on but left as they were are neither copied nor in the band.
+RowBand CopyChangedRows(const Canvas& image, SDL_Surface& surface, Placement place,
+                        std::uint64_t since) {
+  if (!SameLayout(surface)) {
+    const RowBand all{0, Canvas::kHeight};
+    CopyRows(image, surface, place, all);
+    return all;
+  }
+  RowBand band{Canvas::kHeight, Canvas::kHeight};
+  for (int y = 0; y < Canvas::kHeight; ++y) {
+    if (!CopyChangedPart(image, surface, place, since, y)) continue;
+    band.top = std::min(band.top, y);
+    band.bottom = y + 1;
+  }
+  return band;
+}
+
+SDL_Rect SurfaceRect(RowBand band, Placement place) {
+  return {place.left, place.top + band.top * place.factor, Canvas::kWidth * place.factor,
+          (band.bottom - band.top) * place.factor};
+}
+
+}  // namespace brenmoor

@@ -1,0 +1,19 @@
+#include "backends/sdl/unused_services.h"
+
+#include <stdlib.h>
+
+namespace brenmoor {
+
+void SkipUnusedServices() {
+  // The input method Xlib opens for SDL parses the locale's whole compose
+  // table (thousands of lines); keys are read as a snapshot, never as text.
+  setenv("XCOMPOSEFILE", "/dev/null", 1);
+  // SDL connects to both message buses at start and, without a session bus,
+  // forks a launcher to find one. An address of no known transport fails at
+  // once. A session bus that is there stays in use: through it SDL keeps the
+  // screen saver away while a game pad, which the desktop does not see, plays.
+  setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
+  setenv("DBUS_SYSTEM_BUS_ADDRESS", "disabled:", 1);
+}
+
+}  // namespace brenmoor

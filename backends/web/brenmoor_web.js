@@ -1,0 +1,119 @@
+// The page's side of the web backend (linked with --js-library): it passes the
+// keys, the focus and the animation frames to the game in C++
+// (backends/web/web_platform.cpp), shows its pictures on the <canvas> and
+// sizes the canvas to the window. Every decision about keys stays in C++.
+mergeInto(LibraryManager.library, {
+  $BrenmoorPage: {
+    canvas: null,
+    context: null,
+    visible: true,
+    focused: true,
+    frame: 0,
+    inFrame: false,
+    framed: false,
+
+    // The largest whole number of device pixels per image pixel that fits
+    // beside the lines under the canvas; 1 in a window smaller than the image.
+    fit: function () {
+      var canvas = BrenmoorPage.canvas;
+      var lines = document.getElementById('lines');
+      var ratio = window.devicePixelRatio || 1;
+      var room = Math.min(window.innerWidth, window.innerHeight - lines.offsetHeight) * ratio;
+      var factor = Math.max(1, Math.floor(room / Math.max(canvas.width, canvas.height)));
+      canvas.style.width = (canvas.width * factor / ratio) + 'px';
+      canvas.style.height = (canvas.height * factor / ratio) + 'px';
+    },
+
+    // Calls into C++ with the texts as C strings on the stack.
+    withText: function (texts, call) {
+      var stack = stackSave();
+      try {
+        return call.apply(null, texts.map(function (text) { return allocateUTF8OnStack(text); }));
+      } finally {
+        stackRestore(stack);
+      }
+    },
+  },
+
+  brenmoor_web_listen__deps: ['$BrenmoorPage'],
+  brenmoor_web_listen: function (width, height) {
+    var page = BrenmoorPage;
+    page.canvas = document.getElementById('game');
+    page.canvas.width = width;
+    page.canvas.height = height;
+    page.context = page.canvas.getContext('2d');
+    page.visible = document.visibilityState === 'visible';
+    page.focused = document.hasFocus();
+    page.fit();
+    window.addEventListener('resize', page.fit);
+    window.addEventListener('keydown', function (event) {
+      var takes = page.withText([event.code, event.key], function (code, key) {
+        return _brenmoor_web_key_down(code, key, event.ctrlKey, event.altKey || event.metaKey);
+      });
+      if (takes) event.preventDefault();
+    });
+    window.addEventListener('keyup', function (event) {
+      page.withText([event.code], _brenmoor_web_key_up);
+    });
+    window.addEventListener('focus', function () {
+      page.focused = true;
+    });
+    window.addEventListener('blur', function () {
+      page.focused = false;
+      _brenmoor_web_lose_focus();
+    });
+    document.addEventListener('visibilitychange', function () {
+      page.visible = document.visibilityState === 'visible';
+      if (!page.visible) _brenmoor_web_lose_focus();
+    });
+    document.getElementById('restart').addEventListener('click', function () {
+      _brenmoor_web_restart();
+    });
+  },
+
+  brenmoor_web_active__deps: ['$BrenmoorPage'],
+  brenmoor_web_active: function () {
+    return BrenmoorPage.visible && BrenmoorPage.focused;
+  },
+
+  // The image's bytes are shown straight from the module's memory.
+  brenmoor_web_put_rows__deps: ['$BrenmoorPage'],
+  brenmoor_web_put_rows: function (rgba, width, height, top, bottom) {
+    var page = BrenmoorPage;
+    var pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4);
+    page.context.putImageData(new ImageData(pixels, width, height), 0, 0, 0, top, width,
+                              bottom - top);
+    if (page.inFrame && !page.framed) {
+      // For the page's figures: the first frame, not the field shown before it.
+      page.framed = true;
+      performance.mark('brenmoor-first-frame');
+    }
+  },
+
+  // The next frame is asked for first, so that a game ending in this one can cancel it.
+  brenmoor_web_start_frames__deps: ['$BrenmoorPage'],
+  brenmoor_web_start_frames: function () {
+    var page = BrenmoorPage;
+    function onFrame() {
+      page.frame = requestAnimationFrame(onFrame);
+      page.inFrame = true;
+      _brenmoor_web_frame();
+      page.inFrame = false;
+    }
+    page.frame = requestAnimationFrame(onFrame);
+  },
+
+  brenmoor_web_stop_frames__deps: ['$BrenmoorPage'],
+  brenmoor_web_stop_frames: function () {
+    cancelAnimationFrame(BrenmoorPage.frame);
+  },
+
+  // A page cannot close its tab: it says the game has ended and offers a new one.
+  brenmoor_web_show_ended__deps: ['$BrenmoorPage'],
+  brenmoor_web_show_ended: function (ended) {
+    document.getElementById('help').hidden = ended;
+    document.getElementById('ended').hidden = !ended;
+    BrenmoorPage.fit();
+    if (ended) document.getElementById('restart').focus();
+  },
+});

@@ -1,0 +1,40 @@
+// The page's RGBA copy of the image, converted a band of changed rows at a time.
+#include "backends/web/page_image.h"
+
+#include <algorithm>
+
+namespace brenmoor {
+namespace {
+
+// Bytes R, G, B, 255 in memory: WebAssembly memory is little-endian.
+constexpr std::uint32_t ToRgba(Color color) {
+  return 0xFF000000u | std::uint32_t(BlueOf(color)) << 16 | std::uint32_t(GreenOf(color)) << 8 |
+         std::uint32_t(RedOf(color));
+}
+
+}  // namespace
+
+// Fully transparent, so the first update converts every row.
+PageImage::PageImage() : rgba_(std::size_t(Canvas::kWidth) * Canvas::kHeight, 0) {}
+
+bool PageImage::SameRow(const Canvas& image, int y) const {
+  if (image.RowChange(y) <= converted_changes_) return true;
+  const std::size_t start = std::size_t(y) * Canvas::kWidth;
+  return std::equal(image.data() + start, image.data() + start + Canvas::kWidth,
+                    rgba_.begin() + std::ptrdiff_t(start),
+                    [](Color color, std::uint32_t rgba) { return ToRgba(color) == rgba; });
+}
+
+RowBand PageImage::Update(const Canvas& image) {
+  RowBand band{0, Canvas::kHeight};
+  while (band.top < band.bottom && SameRow(image, band.top)) ++band.top;
+  while (band.bottom > band.top && SameRow(image, band.bottom - 1)) --band.bottom;
+  const std::size_t begin = std::size_t(band.top) * Canvas::kWidth;
+  const std::size_t end = std::size_t(band.bottom) * Canvas::kWidth;
+  std::transform(image.data() + begin, image.data() + end, rgba_.begin() + std::ptrdiff_t(begin),
+                 ToRgba);
+  converted_changes_ = image.changes();
+  return band;
+}
+
+}  // namespace brenmoor

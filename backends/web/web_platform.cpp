@@ -1,0 +1,127 @@
+// The web backend: the page's events in, the idle bursts, the pictures out.
+#include "backends/web/web_platform.h"
+
+#include <emscripten/emscripten.h>
+
+#include <chrono>
+#include <utility>
+
+#include "graphics/canvas.h"
+
+// The page's side, from brenmoor_web.js.
+extern "C" {
+void brenmoor_web_listen(int width, int height);
+int brenmoor_web_active();
+void brenmoor_web_put_rows(const std::uint8_t* rgba, int width, int height, int top, int bottom);
+void brenmoor_web_start_frames();
+void brenmoor_web_stop_frames();
+void brenmoor_web_show_ended(int ended);
+}
+
+namespace brenmoor {
+namespace {
+
+// The page has one game, and the events reach it through here.
+WebPlatform* the_platform = nullptr;
+
+}  // namespace
+
+WebPlatform::WebPlatform() { the_platform = this; }
+
+WebPlatform::~WebPlatform() { the_platform = nullptr; }
+
+void WebPlatform::RunGames(std::function<void()> start, std::function<void()> end) {
+  start_ = std::move(start);
+  end_ = std::move(end);
+  brenmoor_web_listen(Canvas::kWidth, Canvas::kHeight);
+  StartGame();
+}
+
+void WebPlatform::StartGame() {
+  quit_ = false;
+  running_ = true;
+  page_ = PageImage();  // the new game draws on an image of its own
+  start_();
+  brenmoor_web_start_frames();
+}
+
+void WebPlatform::EndGame() {
+  running_ = false;
+  brenmoor_web_stop_frames();
+  end_();
+  brenmoor_web_show_ended(1);
+}
+
+// Like a message loop with an empty queue: idle calls until the handler
+// would sleep, which leaves the rest of the wait to the next animation frame.
+void WebPlatform::AnimationFrame() {
+  sleeping_ = false;
+  while (idle_ && !sleeping_ && !quit_) {
+    bool done = true;
+    idle_(done);
+    if (done) break;
+  }
+  if (quit_) EndGame();
+}
+
+bool WebPlatform::KeyDown(std::string_view code, std::string_view key, KeyChord chord) {
+  const bool game_takes = keyboard_.KeyDown(code, key, chord);
+  return running_ && game_takes;
+}
+
+// A key that was down at the end (the Space or Enter that pressed the button)
+// must not count in the new game.
+void WebPlatform::Restart() {
+  if (running_) return;
+  keyboard_.ReleaseAll();
+  brenmoor_web_show_ended(0);
+  StartGame();
+}
+
+Tick WebPlatform::TickCount() { return Tick(std::uint64_t(emscripten_get_now())); }
+
+void WebPlatform::ReadKeyboard(KeyState& keys) { keyboard_.Read(keys); }
+
+void WebPlatform::Sleep(std::uint32_t) { sleeping_ = true; }
+
+void WebPlatform::PostQuit() { quit_ = true; }
+
+bool WebPlatform::IsActive() { return brenmoor_web_active() != 0; }
+
+void WebPlatform::Present(const Canvas& image) {
+  const RowBand band = page_.Update(image);
+  if (band.top == band.bottom) return;
+  brenmoor_web_put_rows(page_.bytes(), Canvas::kWidth, Canvas::kHeight, band.top, band.bottom);
+}
+
+std::uint64_t WebPlatform::ClockSeed() {
+  using std::chrono::duration_cast;
+  using std::chrono::nanoseconds;
+  const auto date = std::chrono::system_clock::now().time_since_epoch();
+  const auto page = std::chrono::steady_clock::now().time_since_epoch();
+  return std::uint64_t(duration_cast<nanoseconds>(date).count()) ^
+         std::uint64_t(duration_cast<nanoseconds>(page).count()) << 24;
+}
+
+void WebPlatform::SetIdleHandler(IdleHandler handler) { idle_ = std::move(handler); }
+
+}  // namespace brenmoor
+
+// What brenmoor_web.js calls.
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void brenmoor_web_frame() { brenmoor::the_platform->AnimationFrame(); }
+
+EMSCRIPTEN_KEEPALIVE int brenmoor_web_key_down(const char* code, const char* key, int control,
+                                               int alt_or_meta) {
+  return brenmoor::the_platform->KeyDown(code, key, {control != 0, alt_or_meta != 0});
+}
+
+EMSCRIPTEN_KEEPALIVE void brenmoor_web_key_up(const char* code) {
+  brenmoor::the_platform->KeyUp(code);
+}
+
+EMSCRIPTEN_KEEPALIVE void brenmoor_web_lose_focus() { brenmoor::the_platform->LoseFocus(); }
+
+EMSCRIPTEN_KEEPALIVE void brenmoor_web_restart() { brenmoor::the_platform->Restart(); }
+}

@@ -1,0 +1,61 @@
+// The web backend: the game in a browser page. The page's animation frames
+// drive the idle handler, and its JavaScript side (brenmoor_web.js) brings the
+// keys, the focus and the <canvas>. Only this folder knows the browser.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+#include "platform/platform.h"
+#include "backends/web/page_image.h"
+#include "backends/web/web_keyboard.h"
+
+namespace brenmoor {
+
+class WebPlatform final : public Platform {
+ public:
+  WebPlatform();
+  ~WebPlatform() override;
+  WebPlatform(const WebPlatform&) = delete;
+  WebPlatform& operator=(const WebPlatform&) = delete;
+
+  // Runs one game after another: start() begins a game (FormCreate installs
+  // the idle handler), frames run until PostQuit, then end() (FormDestroy)
+  // runs and the page offers to start again. Returns at once: from then on
+  // the page's events drive everything.
+  void RunGames(std::function<void()> start, std::function<void()> end);
+
+  Tick TickCount() override;
+  void ReadKeyboard(KeyState& keys) override;
+  // Never blocks the page: it ends the burst of idle calls of this animation frame.
+  void Sleep(std::uint32_t milliseconds) override;
+  void PostQuit() override;
+  bool IsActive() override;
+  void Present(const Canvas& image) override;
+  std::uint64_t ClockSeed() override;
+  void SetIdleHandler(IdleHandler handler) override;
+
+  // Called by the page: one animation frame, the keys, the focus lost, and
+  // the player asking for a new game after the end.
+  void AnimationFrame();
+  bool KeyDown(std::string_view code, std::string_view key, KeyChord chord);
+  void KeyUp(std::string_view code) { keyboard_.KeyUp(code); }
+  void LoseFocus() { keyboard_.ReleaseAll(); }
+  void Restart();
+
+ private:
+  void StartGame();
+  void EndGame();
+
+  std::function<void()> start_;
+  std::function<void()> end_;
+  IdleHandler idle_;
+  WebKeyboard keyboard_;
+  PageImage page_;
+  bool running_ = false;
+  bool quit_ = false;
+  bool sleeping_ = false;
+};
+
+}  // namespace brenmoor

@@ -1,0 +1,11 @@
+#include "backends/win32/key_snapshot.h"
+
+namespace brenmoor {
+
+void KeyStateFromWindows(std::span<const std::uint8_t, 256> windows_keys, KeyState& keys) {
+  for (std::size_t code = 0; code < keys.size(); ++code) {
+    keys[code] = windows_keys[code] & kKeyDownBit;
+  }
+}
+
+}  // namespace brenmoor

@@ -1,0 +1,172 @@
+#include "backends/win32/main_window.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "backends/win32/resource_ids.h"
+#include "backends/win32/window_geometry.h"
+
+namespace brenmoor {
+namespace {
+
+constexpr const wchar_t* WINDOW_CLASS = L"BrenmoorSnake";
+constexpr const wchar_t* WINDOW_TITLE = L"Brenmoor Snake";
+// A fixed border with the system menu and the minimise box, no maximise box.
+constexpr DWORD WINDOW_STYLE = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+constexpr DWORD WINDOW_EX_STYLE = 0;
+
+[[noreturn]] void FailWithLastError(const char* what) {
+  std::string code = std::to_string(GetLastError());
+  throw std::runtime_error(std::string(what) + " (Windows error " + code + ")");
+}
+
+HICON LoadAppIcon(HINSTANCE instance, int metric_x, int metric_y) {
+  return static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(BRENMOOR_ICON_ID), IMAGE_ICON,
+                                       GetSystemMetrics(metric_x), GetSystemMetrics(metric_y),
+                                       LR_DEFAULTCOLOR));
+}
+
+void RegisterWindowClass(HINSTANCE instance, WNDPROC procedure) {
+  WNDCLASSEXW window_class{};
+  window_class.cbSize = sizeof(window_class);
+  window_class.lpfnWndProc = procedure;
+  window_class.hInstance = instance;
+  window_class.hIcon = LoadAppIcon(instance, SM_CXICON, SM_CYICON);
+  window_class.hIconSm = LoadAppIcon(instance, SM_CXSMICON, SM_CYSMICON);
+  window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  window_class.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+  window_class.lpszClassName = WINDOW_CLASS;
+  if (RegisterClassExW(&window_class) == 0) FailWithLastError("Cannot register the window class");
+}
+
+Rect FramedClient(int factor, UINT dpi) {
+  RECT rect{0, 0, Canvas::kWidth * factor, Canvas::kHeight * factor};
+  AdjustWindowRectExForDpi(&rect, WINDOW_STYLE, FALSE, WINDOW_EX_STYLE, dpi);
+  return {rect.left, rect.top, rect.right, rect.bottom};
+}
+
+Rect PrimaryWorkArea() {
+  RECT work{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  return {work.left, work.top, work.right, work.bottom};
+}
+
+// The canvas keeps its rows top down in 0x00RRGGBB, which in memory is the
+// blue, green, red, unused of a 32-bit DIB: Windows reads it as it is.
+BITMAPINFO ImageFormat() {
+  BITMAPINFO format{};
+  format.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  format.bmiHeader.biWidth = Canvas::kWidth;
+  format.bmiHeader.biHeight = -Canvas::kHeight;  // negative: top down
+  format.bmiHeader.biPlanes = 1;
+  format.bmiHeader.biBitCount = 32;
+  format.bmiHeader.biCompression = BI_RGB;
+  return format;
+}
+
+}  // namespace
+
+MainWindow::MainWindow() : instance_(GetModuleHandleW(nullptr)) {
+  RegisterWindowClass(instance_, &MainWindow::Procedure);
+  // Created on the primary monitor, so that it reports that monitor's DPI.
+  Rect work = PrimaryWorkArea();
+  window_ =
+      CreateWindowExW(WINDOW_EX_STYLE, WINDOW_CLASS, WINDOW_TITLE, WINDOW_STYLE, work.left,
+                      work.top, Canvas::kWidth, Canvas::kHeight, nullptr, nullptr, instance_, this);
+  if (window_ == nullptr) {
+    UnregisterClassW(WINDOW_CLASS, instance_);
+    FailWithLastError("Cannot open the window");
+  }
+  UINT dpi = GetDpiForWindow(window_);
+  Rect outer = CentredWindow(work, FramedClient(EnlargementFactor(int(dpi)), dpi));
+  Fit(dpi, outer.left, outer.top);
+}
+
+MainWindow::~MainWindow() {
+  DestroyWindow(window_);
+  UnregisterClassW(WINDOW_CLASS, instance_);
+}
+
+void MainWindow::Show() {
+  ShowWindow(window_, SW_SHOWDEFAULT);
+  UpdateWindow(window_);
+}
+
+bool MainWindow::IsActive() const { return GetForegroundWindow() == window_ && !IsIconic(window_); }
+
+// A frame that drew nothing leaves the window as it is; WM_PAINT brings back
+// whatever was covered since.
+void MainWindow::Present(const Canvas& image) {
+  if (&image == image_ && image.changes() == painted_changes_) return;
+  image_ = &image;
+  if (HDC dc = GetDC(window_)) {
+    Paint(dc);
+    ReleaseDC(window_, dc);
+    painted_changes_ = image.changes();
+  }
+}
+
+void MainWindow::Paint(HDC dc) const {
+  static const BITMAPINFO format = ImageFormat();
+  constexpr int w = Canvas::kWidth;
+  constexpr int h = Canvas::kHeight;
+  if (factor_ == 1) {
+    SetDIBitsToDevice(dc, 0, 0, w, h, 0, 0, 0, h, image_->data(), &format, DIB_RGB_COLORS);
+  } else {
+    SetStretchBltMode(dc, COLORONCOLOR);  // nearest neighbour: the pixels stay sharp
+    StretchDIBits(dc, 0, 0, w * factor_, h * factor_, 0, 0, w, h, image_->data(), &format,
+                  DIB_RGB_COLORS, SRCCOPY);
+  }
+}
+
+// Sizes the window for the factor of this DPI, its top left corner at (left, top).
+void MainWindow::Fit(UINT dpi, int left, int top) {
+  factor_ = EnlargementFactor(int(dpi));
+  Rect outer = FramedClient(factor_, dpi);
+  SetWindowPos(window_, nullptr, left, top, outer.right - outer.left, outer.bottom - outer.top,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+  InvalidateRect(window_, nullptr, FALSE);
+}
+
+LRESULT CALLBACK MainWindow::Procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_NCCREATE) {
+    auto* create = reinterpret_cast<CREATESTRUCTW*>(lparam);
+    auto* self = static_cast<MainWindow*>(create->lpCreateParams);
+    self->window_ = window;
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+  }
+  auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (self == nullptr) return DefWindowProcW(window, message, wparam, lparam);
+  return self->Handle(message, wparam, lparam);
+}
+
+LRESULT MainWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_PAINT: {
+      PAINTSTRUCT paint;
+      HDC dc = BeginPaint(window_, &paint);
+      if (image_ != nullptr) Paint(dc);
+      EndPaint(window_, &paint);
+      return 0;
+    }
+    case WM_ERASEBKGND:
+      if (image_ != nullptr) return 1;  // the image covers the whole client area
+      break;
+    case WM_CLOSE:
+      PostQuitMessage(0);  // the close box ends the game as Escape does
+      return 0;
+    case WM_SYSCOMMAND:
+      // Alt or F10 alone would enter the menu mode of a window without a menu
+      // and hold the keys the game reads; Alt+Space still opens the system menu.
+      if ((wparam & 0xFFF0) == SC_KEYMENU && lparam == 0) return 0;
+      break;
+    case WM_DPICHANGED: {
+      const auto* suggested = reinterpret_cast<const RECT*>(lparam);
+      Fit(HIWORD(wparam), suggested->left, suggested->top);
+      return 0;
+    }
+  }
+  return DefWindowProcW(window_, message, wparam, lparam);
+}
+
+}  // namespace brenmoor

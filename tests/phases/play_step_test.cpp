@@ -1,0 +1,320 @@
+// The play step on a hand-built board: steering, pacing, moving, eating, energy
+// and collisions.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/play_fixture.h"
+#include "tools/checks/snake_chain.h"
+
+namespace brenmoor {
+namespace {
+
+using testing::Cell;
+using testing::PlayTest;
+
+struct SteerCase {
+  std::string name;
+  std::int32_t last_heading;
+  std::int32_t wanted_before;
+  std::vector<std::vector<int>> keys_per_frame;
+  std::int32_t wanted_after;
+};
+
+class SteerTest : public PlayTest, public ::testing::WithParamInterface<SteerCase> {};
+
+TEST_P(SteerTest, ArrowKeysChooseTheNextHeadingOnWaitingFrames) {
+  const SteerCase& c = GetParam();
+  game.step_wait = 100;
+  game.last_heading = c.last_heading;
+  game.wanted_heading = c.wanted_before;
+  for (const auto& keys : c.keys_per_frame) {
+    game.key_state = {};
+    for (int key : keys) game.key_state[std::size_t(key)] = kKeyDownBit;
+    Frame();
+  }
+  EXPECT_EQ(game.wanted_heading, c.wanted_after);
+  EXPECT_EQ(Head(), (Cell{14, 16}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SteerTest,
+    ::testing::Values(
+        SteerCase{"ReverseRefused", DIR_UP, DIR_UP, {{vk::kDown}}, DIR_UP},
+        SteerCase{
+            "TurnThenReverseOfLastMove", DIR_UP, DIR_UP, {{vk::kRight}, {vk::kDown}}, DIR_RIGHT},
+        SteerCase{
+            "UpAndLeftWhileMovingRight", DIR_RIGHT, DIR_RIGHT, {{vk::kUp, vk::kLeft}}, DIR_UP},
+        SteerCase{
+            "RightAndDownWhileMovingUp", DIR_UP, DIR_UP, {{vk::kRight, vk::kDown}}, DIR_RIGHT},
+        SteerCase{"DownWinsOverRight", DIR_DOWN, DIR_LEFT, {{vk::kRight, vk::kDown}}, DIR_DOWN},
+        SteerCase{"RightWinsOverUp", DIR_RIGHT, DIR_DOWN, {{vk::kUp, vk::kRight}}, DIR_RIGHT},
+        SteerCase{"AllArrowsLeftWins",
+                  DIR_UP,
+                  DIR_UP,
+                  {{vk::kUp, vk::kRight, vk::kDown, vk::kLeft}},
+                  DIR_LEFT},
+        SteerCase{"AllArrowsLeftRefused",
+                  DIR_RIGHT,
+                  DIR_RIGHT,
+                  {{vk::kUp, vk::kRight, vk::kDown, vk::kLeft}},
+                  DIR_DOWN},
+        SteerCase{"NoKeyKeepsTheChoice", DIR_UP, DIR_LEFT, {{}, {vk::kControl}}, DIR_LEFT},
+        SteerCase{"NothingRefusedAfterAJump", NO_HEADING, DIR_UP, {{vk::kDown}}, DIR_DOWN}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(PlayTest, OrdinaryMoveRewritesBothEnds) {
+  Hold({vk::kRight});
+  Frame();
+  EXPECT_EQ(Head(), (Cell{14, 17}));
+  EXPECT_EQ(At({14, 17}), CELL_EMPTY);
+  EXPECT_EQ(At({14, 16}), DIR_RIGHT);
+  EXPECT_EQ(game.heading, DIR_RIGHT);
+  EXPECT_EQ(game.last_heading, DIR_RIGHT);
+  EXPECT_EQ(Tail(), (Cell{16, 16}));
+  EXPECT_EQ(At({17, 16}), CELL_EMPTY);
+  EXPECT_TRUE(checks::ChainIsWhole(game));
+  EXPECT_EQ(checks::ChainLength(game), 4);
+}
+
+struct PacingCase {
+  std::int32_t step_period;
+  bool control;
+  std::vector<int> move_frames;  // the first three frames of play in which the snake moves
+};
+
+class PacingTest : public PlayTest, public ::testing::WithParamInterface<PacingCase> {};
+
+TEST_P(PacingTest, SnakeMovesOnceEveryWaitPlusOneFramesAndOnlyThenRepaints) {
+  const PacingCase& c = GetParam();
+  game.step_period = game.step_wait = c.step_period;
+  Hold({});
+  if (c.control) Hold({vk::kControl});
+  std::vector<int> moves;
+  for (int frame = 1; moves.size() < c.move_frames.size() && frame <= 100; ++frame) {
+    Cell before = Head();
+    MarkImage();
+    Frame();
+    bool moved = Head() != before;
+    EXPECT_EQ(ImageTouched(), moved) << "frame " << frame;
+    if (moved) moves.push_back(frame);
+  }
+  EXPECT_EQ(moves, c.move_frames);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PacingTest,
+    ::testing::Values(PacingCase{21, false, {22, 44, 66}}, PacingCase{21, true, {22, 30, 38}},
+                      PacingCase{4, false, {5, 10, 15}}, PacingCase{5, true, {6, 8, 10}},
+                      PacingCase{0, false, {1, 2, 3}}, PacingCase{0, true, {1, 2, 3}}));
+
+struct EatCase {
+  std::string name;
+  bool timed;
+  bool no_walls;
+  std::int32_t food;
+  std::int32_t energy_before;
+  std::int32_t energy_bonus;  // net change over the eating step
+  std::int32_t growth;        // 0: drawn at random, 1 or 2
+  std::int32_t points;
+};
+
+class EatTest : public PlayTest, public ::testing::WithParamInterface<EatCase> {};
+
+TEST_P(EatTest, FoodGivesEnergyGrowthAndPointsByMode) {
+  const EatCase& c = GetParam();
+  game.timed_mode = c.timed;
+  game.no_walls = c.no_walls;
+  game.energy = c.energy_before;
+  game.food_left = 2;
+  At({13, 16}) = c.food;
+  RandomSource expected_draws = random;
+  std::int32_t growth = c.growth != 0 ? c.growth : expected_draws.Random(1022) / 511 + 1;
+  Hold({});
+  Frame();
+  EXPECT_EQ(Head(), (Cell{13, 16}));
+  EXPECT_EQ(At({13, 16}), CELL_EMPTY);
+  EXPECT_EQ(game.food_left, 1);
+  EXPECT_EQ(game.score, c.points);
+  EXPECT_EQ(game.energy, c.energy_before + c.energy_bonus);
+  EXPECT_EQ(game.grow_left, growth - 1);
+  EXPECT_EQ(game.phase, PlayPhase);
+  // The tail stays once for every unit of growth, then follows again.
+  int stays = 0;
+  for (int step = 0; step < 4; ++step) {
+    Cell tail = Tail();
+    Frame();
+    if (Tail() == tail) ++stays;
+  }
+  EXPECT_EQ(stays + 1, growth);
+  EXPECT_TRUE(checks::ChainIsWhole(game));
+  EXPECT_EQ(checks::ChainLength(game), 4 + growth);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EatTest,
+    ::testing::Values(EatCase{"WallsFood", false, false, CELL_FOOD, 0, 0, 1, 5},
+                      EatCase{"WallsFoodWithEnergy", false, false, CELL_FOOD, 3, -1, 1, 5},
+                      EatCase{"WallsFood4", false, false, CELL_FOOD_4, 0, 3, 1, 5},
+                      EatCase{"NoWallsFood", false, true, CELL_FOOD, 0, 0, 3, 3},
+                      EatCase{"NoWallsFood13", false, true, CELL_FOOD_13, 2, 12, 3, 3},
+                      EatCase{"TimedFood", true, false, CELL_FOOD, 5, 0, 0, 3},
+                      EatCase{"TimedFood7", true, true, CELL_FOOD_7, 5, 7, 0, 3},
+                      EatCase{"TimedFood13", true, false, CELL_FOOD_13, 1, 13, 0, 3}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(PlayTest, TimedGrowthIsOneOrTwoFromTheGamesRandomSource) {
+  game.timed_mode = true;
+  std::vector<int> seen(3);
+  for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+    LayOpenBoard();
+    game.timed_mode = true;
+    game.energy = 10;
+    game.food_left = 2;
+    At({13, 16}) = CELL_FOOD;
+    random.Seed(seed);
+    RandomSource expected_draws = random;
+    Frame();
+    std::int32_t growth = game.grow_left + 1;
+    EXPECT_EQ(growth, expected_draws.Random(1022) / 511 + 1) << "seed " << seed;
+    if (growth == 1 || growth == 2) ++seen[std::size_t(growth)];
+  }
+  EXPECT_GT(seen[1], 0);
+  EXPECT_GT(seen[2], 0);
+}
+
+TEST_F(PlayTest, EatingTheLastFoodCompletesTheStepAndTheLevel) {
+  At({13, 16}) = CELL_FOOD;
+  game.food_left = 1;
+  Frame();
+  EXPECT_EQ(Head(), (Cell{13, 16}));
+  EXPECT_EQ(game.food_left, 0);
+  EXPECT_EQ(game.score, 5 + 135);
+  EXPECT_EQ(game.complete_frames, 60);
+  EXPECT_EQ(game.phase, LevelCompletePhase);
+}
+
+enum class Target { kFree, kJump, kFood, kFood4, kFood7, kFood13, kWall };
+
+struct EnergyCase {
+  std::string name;
+  Target target;
+  bool timed;
+  std::int32_t energy_before;
+  std::int32_t energy_after;
+  bool dies;
+  bool moves;
+};
+
+class EnergyTest : public PlayTest, public ::testing::WithParamInterface<EnergyCase> {
+ protected:
+  void PlaceTarget(Target target) {
+    switch (target) {
+      case Target::kFree:
+        break;
+      case Target::kJump:
+        AddPortalPair(1, {14, 16}, {5, 25});
+        break;
+      case Target::kFood:
+        At({13, 16}) = CELL_FOOD;
+        break;
+      case Target::kFood4:
+        At({13, 16}) = CELL_FOOD_4;
+        break;
+      case Target::kFood7:
+        At({13, 16}) = CELL_FOOD_7;
+        break;
+      case Target::kFood13:
+        At({13, 16}) = CELL_FOOD_13;
+        break;
+      case Target::kWall:
+        At({13, 16}) = CELL_WALL;
+        break;
+    }
+  }
+};
+
+TEST_P(EnergyTest, EachKindOfStepSpendsOrGainsEnergy) {
+  const EnergyCase& c = GetParam();
+  game.timed_mode = c.timed;
+  game.energy = c.energy_before;
+  game.food_left = 5;
+  PlaceTarget(c.target);
+  MarkImage();
+  Frame();
+  EXPECT_EQ(game.energy, c.energy_after);
+  EXPECT_EQ(Head() != (Cell{14, 16}), c.moves);
+  EXPECT_EQ(game.phase == DyingPhase, c.dies);
+  EXPECT_EQ(game.lives, c.dies ? 3 : 4);
+  EXPECT_EQ(game.dying_frames, c.dies ? 150 : 0);
+  EXPECT_TRUE(ImageTouched());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EnergyTest,
+    ::testing::Values(EnergyCase{"FreeNoEnergy", Target::kFree, false, 0, 0, false, true},
+                      EnergyCase{"Free", Target::kFree, false, 3, 2, false, true},
+                      EnergyCase{"FreeTimed", Target::kFree, true, 3, 2, false, true},
+                      EnergyCase{"FreeTimedLastUnit", Target::kFree, true, 1, 0, false, true},
+                      EnergyCase{"FreeTimedSpent", Target::kFree, true, 0, 0, true, false},
+                      EnergyCase{"JumpNoEnergy", Target::kJump, false, 0, 0, false, true},
+                      EnergyCase{"Jump", Target::kJump, false, 3, 2, false, true},
+                      EnergyCase{"JumpTimed", Target::kJump, true, 3, 2, false, true},
+                      EnergyCase{"FoodNoEnergy", Target::kFood, false, 0, 0, false, true},
+                      EnergyCase{"Food", Target::kFood, false, 3, 2, false, true},
+                      EnergyCase{"FoodTimed", Target::kFood, true, 3, 3, false, true},
+                      EnergyCase{"Food4", Target::kFood4, false, 0, 3, false, true},
+                      EnergyCase{"Food4Timed", Target::kFood4, true, 3, 7, false, true},
+                      EnergyCase{"Food7", Target::kFood7, false, 0, 6, false, true},
+                      EnergyCase{"Food7Timed", Target::kFood7, true, 3, 10, false, true},
+                      EnergyCase{"Food13", Target::kFood13, false, 0, 12, false, true},
+                      EnergyCase{"Food13Timed", Target::kFood13, true, 3, 16, false, true},
+                      EnergyCase{"BlockedWithEnergy", Target::kWall, false, 3, 1, false, false},
+                      EnergyCase{"BlockedTimedWithEnergy", Target::kWall, true, 3, 1, false, false},
+                      EnergyCase{"BlockedLastUnit", Target::kWall, false, 1, 0, false, false},
+                      EnergyCase{"BlockedTimedLastUnit", Target::kWall, true, 1, 0, false, false},
+                      EnergyCase{"BlockedNoEnergy", Target::kWall, false, 0, 0, true, false},
+                      EnergyCase{"BlockedTimedSpent", Target::kWall, true, 0, 0, true, false}),
+    [](const auto& info) { return info.param.name; });
+
+// Head (14, 16) moving up with its tail at (14, 17), just to its right.
+class CurledSnakeTest : public PlayTest {
+ protected:
+  CurledSnakeTest() { LaySnake({14, 17}, {DIR_DOWN, DIR_LEFT, DIR_UP}); }
+};
+
+TEST_F(CurledSnakeTest, TheTailsOwnCellBlocksAndNothingMoves) {
+  for (std::int32_t energy : {0, 2, 5}) {
+    LaySnake({14, 17}, {DIR_DOWN, DIR_LEFT, DIR_UP});
+    game.phase = PlayPhase;
+    game.lives = 4;
+    game.energy = energy;
+    Grid board = game.board;
+    Hold({vk::kRight});
+    Frame();
+    EXPECT_EQ(game.board, board) << "energy " << energy;
+    EXPECT_EQ(Head(), (Cell{14, 16}));
+    EXPECT_EQ(Tail(), (Cell{14, 17}));
+    EXPECT_EQ(game.heading, DIR_RIGHT);  // faces the obstacle
+    EXPECT_EQ(game.last_heading, DIR_UP);
+    EXPECT_EQ(game.phase == DyingPhase, energy == 0);
+    EXPECT_EQ(game.energy, energy >= 2 ? energy - 2 : 0);
+  }
+}
+
+TEST_F(CurledSnakeTest, ABlockedSnakeTriesAgainWithTheNextChoice) {
+  game.energy = 5;
+  Hold({vk::kRight});
+  Frame();
+  Hold({vk::kUp});
+  Frame();
+  EXPECT_EQ(Head(), (Cell{13, 16}));
+  EXPECT_EQ(game.heading, DIR_UP);
+  EXPECT_EQ(Tail(), (Cell{15, 17}));
+  EXPECT_TRUE(checks::ChainIsWhole(game));
+  EXPECT_EQ(checks::ChainLength(game), 4);
+}
+
+}  // namespace
+}  // namespace brenmoor
