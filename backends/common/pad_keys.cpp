@@ -1,20 +1,10 @@
+// The pad rule: buttons first, then the stick, each adding to the keys held.
 #include "backends/common/pad_keys.h"
 
 #include <cstdlib>
 
 namespace brenmoor {
 namespace {
-
-struct ButtonKey {
-  SDL_GameControllerButton button;
-  int key;
-};
-
-constexpr ButtonKey BUTTON_KEYS[] = {
-    {SDL_CONTROLLER_BUTTON_DPAD_UP, vk::kUp},     {SDL_CONTROLLER_BUTTON_DPAD_DOWN, vk::kDown},
-    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, vk::kLeft}, {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, vk::kRight},
-    {SDL_CONTROLLER_BUTTON_A, vk::kControl},      {SDL_CONTROLLER_BUTTON_START, vk::kP},
-};
 
 // The stick steers one way at a time: on a diagonal the axis pushed further.
 int StickKey(int x, int y) {
@@ -26,15 +16,19 @@ int StickKey(int x, int y) {
   return 0;
 }
 
+void Hold(KeyState& keys, int virtual_key) { keys[std::size_t(virtual_key)] |= kKeyDownBit; }
+
 }  // namespace
 
-void AddPadKeys(SDL_GameController* pad, KeyState& keys) {
-  for (const ButtonKey& mapping : BUTTON_KEYS) {
-    if (SDL_GameControllerGetButton(pad, mapping.button) != 0) keys[mapping.key] |= kKeyDownBit;
+void AddPadKeys(const PadState& pad, KeyState& keys) {
+  const std::pair<bool, int> buttons[] = {
+      {pad.up, vk::kUp},           {pad.down, vk::kDown}, {pad.left, vk::kLeft},
+      {pad.right, vk::kRight},     {pad.south, vk::kControl}, {pad.start, vk::kP},
+  };
+  for (const auto& [held, key] : buttons) {
+    if (held) Hold(keys, key);
   }
-  int stick = StickKey(SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTX),
-                       SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTY));
-  if (stick != 0) keys[stick] |= kKeyDownBit;
+  if (int stick = StickKey(pad.stick_x, pad.stick_y); stick != 0) Hold(keys, stick);
 }
 
 }  // namespace brenmoor

@@ -27,6 +27,23 @@ constexpr Uint32 UNREAD_EVENTS[] = {
     SDL_CONTROLLERSENSORUPDATE,
 };
 
+bool Held(SDL_GameController* pad, SDL_GameControllerButton button) {
+  return SDL_GameControllerGetButton(pad, button) != 0;
+}
+
+PadState StateOf(SDL_GameController* pad) {
+  return {
+      .up = Held(pad, SDL_CONTROLLER_BUTTON_DPAD_UP),
+      .down = Held(pad, SDL_CONTROLLER_BUTTON_DPAD_DOWN),
+      .left = Held(pad, SDL_CONTROLLER_BUTTON_DPAD_LEFT),
+      .right = Held(pad, SDL_CONTROLLER_BUTTON_DPAD_RIGHT),
+      .south = Held(pad, SDL_CONTROLLER_BUTTON_A),
+      .start = Held(pad, SDL_CONTROLLER_BUTTON_START),
+      .stick_x = SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTX),
+      .stick_y = SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTY),
+  };
+}
+
 SDL_JoystickID InstanceOf(SDL_GameController* pad) {
   return SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
 }
@@ -67,7 +84,7 @@ void Gamepads::Handle(const SDL_Event& event) {
 void Gamepads::AddHeldKeys(KeyState& keys) {
   // Also finds the pads plugged in or pulled out since, for the event loop.
   SDL_GameControllerUpdate();
-  for (SDL_GameController* pad : pads_) AddPadKeys(pad, keys);
+  for (SDL_GameController* pad : pads_) AddPadKeys(StateOf(pad), keys);
 }
 
 }  // namespace brenmoor
