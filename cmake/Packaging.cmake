@@ -2,7 +2,7 @@
 # dependencies are the shared libraries the game is linked against.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME brenmoor-snake)
-set(CPACK_PACKAGE_VENDOR "Brenmoor Snake")
+set(CPACK_PACKAGE_VENDOR "${BRENMOOR_TITLE}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "arcade snake game with walls, portals and a timed mode")
 # cpack puts the summary above this as the first line.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Steer a snake across a walled field and eat all the food to finish a level.

@@ -25,7 +25,6 @@
 namespace brenmoor {
 namespace {
 
-constexpr const char* kTitle = "Brenmoor Snake";
 
 [[noreturn]] void FailWithSdlError(const char* what) {
   throw std::runtime_error(std::string(what) + ": " + SDL_GetError());
@@ -121,14 +120,14 @@ void SdlPlatform::Impl::Present(const Canvas& shown) {
 SdlPlatform::SdlPlatform() : impl_(std::make_unique<Impl>()) {
   // Else SDL takes a GL path that recreates the window and delays the first frame.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  SDL_SetHint(SDL_HINT_APP_NAME, kTitle);
+  SDL_SetHint(SDL_HINT_APP_NAME, BRENMOOR_TITLE);
   SkipUnusedServices();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) FailWithSdlError("Cannot start SDL video");
   if (HasNoDisplay()) {
     SDL_Quit();
     throw std::runtime_error("No display to open the window on");
   }
-  impl_->window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+  impl_->window = SDL_CreateWindow(BRENMOOR_TITLE, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    Canvas::kWidth, Canvas::kHeight, SDL_WINDOW_HIDDEN);
   if (impl_->window == nullptr) {
     SDL_Quit();

@@ -10,7 +10,7 @@ namespace brenmoor {
 namespace {
 
 constexpr const wchar_t* WINDOW_CLASS = L"BrenmoorSnake";
-constexpr const wchar_t* WINDOW_TITLE = L"Brenmoor Snake";
+constexpr const wchar_t* WINDOW_TITLE = L"" BRENMOOR_TITLE;
 // A fixed border with the system menu and the minimise box, no maximise box.
 constexpr DWORD WINDOW_STYLE = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 constexpr DWORD WINDOW_EX_STYLE = 0;

@@ -59,7 +59,7 @@ std::uint64_t Win32Platform::ClockSeed() { return EntropyClockSeed(); }
 void Win32Platform::SetIdleHandler(IdleHandler handler) { impl_->idle = std::move(handler); }
 
 void ShowStartupFailure(const char* message) {
-  MessageBoxA(nullptr, message, "Brenmoor Snake", MB_OK | MB_ICONERROR);
+  MessageBoxA(nullptr, message, BRENMOOR_TITLE, MB_OK | MB_ICONERROR);
 }
 
 }  // namespace brenmoor
