@@ -1,0 +1,240 @@
+#!/usr/bin/env python3
+"""Keeps the include layers: reads the layer table of CONVENTIONS.md and every
+include of the sources, and fails, naming file and line, on an include the table
+does not allow, on a system header outside the backends, their entry points, tests and
+benchmarks, and on two folders that include each other.
+Usage: check_layers.py [--root DIR]"""
+import argparse
+import os
+import re
+import sys
+
+CONVENTIONS = "CONVENTIONS.md"
+TABLE_HEADING = "## Layers and folders"
+SYSTEM = "<system>"
+# Folders under backends/ that are no backend, so <system> never names them.
+SHARED_BACKEND_FOLDERS = {"common", "headless"}
+SOURCE_SUFFIXES = (".c", ".cpp", ".h", ".hpp", ".rc", ".rc.in")
+INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
+BACKTICKED = re.compile(r"`([^`]*)`")
+
+# Headers of an operating system or a windowing library, by their name as
+# included, lower-cased. Windows spells its headers in any case.
+SYSTEM_HEADERS = [
+    re.compile(pattern) for pattern in (
+        r"sdl",  # SDL.h, SDL_video.h, SDL2/SDL.h
+        r"emscripten",
+        r"x11/", r"xcb/", r"wayland-", r"xkbcommon/", r"libdecor",
+        r"gl/", r"gles\d*/", r"egl/", r"vulkan/",
+        r"win[a-z0-9]*\.h$",  # windows.h, winver.h, winuser.h, winsock2.h
+        r"[a-z0-9]+api\.h$",  # shellapi.h, timeapi.h, processthreadsapi.h
+        r"(mmsystem|mmreg|shlobj|shlwapi|shobjidl|xinput|dinput|dwmapi|commctrl|commdlg"
+        r"|objbase|ole2|versionhelpers|dbghelp|psapi|tlhelp32|hidsdi|setupapi|uxtheme"
+        r"|imm|dsound|xaudio2|audioclient|mmdeviceapi|d3d\w*|dxgi\w*)\.h$",
+        r"(unistd|poll|fcntl|dlfcn|pthread|termios|dirent|spawn|pwd|grp)\.h$",
+        r"(sys|arpa|netinet|net)/",
+    )
+]
+
+
+class TableError(Exception):
+    pass
+
+
+class Row:
+    def __init__(self, folder, may_include, line, bound_to_backend):
+        self.folder = folder
+        self.may_include = may_include
+        self.line = line
+        self.bound_to_backend = bound_to_backend
+
+
+def backend_names(root):
+    folder = os.path.join(root, "backends")
+    if not os.path.isdir(folder):
+        return []
+    return sorted(name for name in os.listdir(folder)
+                  if os.path.isdir(os.path.join(folder, name))
+                  and name not in SHARED_BACKEND_FOLDERS)
+
+
+def folders_in(cell, line):
+    folders = BACKTICKED.findall(cell)
+    for folder in folders:
+        if not folder.endswith("/"):
+            raise TableError(f"{CONVENTIONS}:{line}: `{folder}` is no folder (no trailing /)")
+    return folders
+
+
+def read_table(root):
+    """The rows of the layer table, with <system> bound to each backend in turn."""
+    with open(os.path.join(root, CONVENTIONS), encoding="utf-8") as file:
+        lines = file.read().splitlines()
+    try:
+        start = lines.index(TABLE_HEADING)
+    except ValueError:
+        raise TableError(f"{CONVENTIONS}: no heading '{TABLE_HEADING}'") from None
+    table = []
+    for number, text in enumerate(lines[start + 1:], start + 2):
+        if text.startswith("## ") or (table and not text.startswith("|")):
+            break
+        if text.startswith("|"):
+            table.append((number, [cell.strip() for cell in text.strip().strip("|").split("|")]))
+    body = table[2:]  # past the heading and the rule
+    if not body:
+        raise TableError(f"{CONVENTIONS}:{start + 1}: no table under '{TABLE_HEADING}'")
+    systems = backend_names(root)
+    rows = {}
+    for number, cells in body:
+        if len(cells) != 3:
+            raise TableError(f"{CONVENTIONS}:{number}: a row has three columns")
+        folder = folders_in(cells[0], number)
+        if len(folder) != 1:
+            raise TableError(f"{CONVENTIONS}:{number}: the first column names one folder")
+        listed = [] if cells[2] == "nothing" else folders_in(cells[2], number)
+        if not listed and cells[2] != "nothing":
+            raise TableError(f"{CONVENTIONS}:{number}: 'may include' lists folders or 'nothing'")
+        bound = SYSTEM in folder[0]
+        if not bound and any(SYSTEM in entry for entry in listed):
+            raise TableError(f"{CONVENTIONS}:{number}: {SYSTEM} is listed but not in the folder")
+        for system in systems if bound else [None]:
+            name = folder[0].replace(SYSTEM, system) if bound else folder[0]
+            if name in rows:
+                raise TableError(f"{CONVENTIONS}:{number}: `{name}` has a row already")
+            may = [entry.replace(SYSTEM, system) if bound else entry for entry in listed]
+            rows[name] = Row(name, may, number, bound)
+    return rows
+
+
+def row_of(path, rows):
+    """The row whose folder is the longest prefix of the path, if any."""
+    owners = [folder for folder in rows if path.startswith(folder)]
+    return rows[max(owners, key=len)] if owners else None
+
+
+def reaches(row, path, rows):
+    """Whether a file of the row may include the file at path: a listed folder
+    with a row of its own stands for that row's files, one without a row for
+    everything under it."""
+    target = row_of(path, rows)
+    if target is row:
+        return True
+    for entry in row.may_include:
+        if entry in rows:
+            if target is not None and target.folder == entry:
+                return True
+        elif path.startswith(entry):
+            return True
+    return False
+
+
+def table_reaches(row, other, rows):
+    """Whether the table lets files of the row include some of the other row's."""
+    for entry in row.may_include:
+        if entry == other.folder:
+            return True
+        if entry not in rows and (other.folder.startswith(entry) or row_of(entry, rows) is other):
+            return True
+    return False
+
+
+def is_system_header(name):
+    name = name.lower()
+    return any(pattern.match(name) for pattern in SYSTEM_HEADERS)
+
+
+def may_use_system_headers(row):
+    return row.bound_to_backend or row.folder.startswith(("backends/", "app/"))
+
+
+def sources(root):
+    for folder, subfolders, files in os.walk(root):
+        # Build trees hold generated and third-party sources of their own.
+        subfolders[:] = sorted(
+            name for name in subfolders
+            if not name.startswith(".") and name != "node_modules"
+            and not os.path.isfile(os.path.join(folder, name, "CMakeCache.txt")))
+        for name in sorted(files):
+            if name.endswith(SOURCE_SUFFIXES):
+                yield os.path.relpath(os.path.join(folder, name), root).replace(os.sep, "/")
+
+
+def resolve(root, including, kind, name):
+    """The repository file an include names, as the compiler finds it (a quoted
+    name beside the including file first, then from the root), or None."""
+    candidates = [name]
+    if kind == '"':
+        candidates.insert(0, os.path.join(os.path.dirname(including), name))
+    for candidate in candidates:
+        path = os.path.normpath(candidate).replace(os.sep, "/")
+        if not path.startswith("../") and os.path.isfile(os.path.join(root, path)):
+            return path
+    return None
+
+
+def includes(root, path):
+    with open(os.path.join(root, path), encoding="utf-8", errors="replace") as file:
+        for number, text in enumerate(file, 1):
+            match = INCLUDE.match(text)
+            if match:
+                yield number, match.group(1), match.group(2)
+
+
+def check(root):
+    rows = read_table(root)
+    problems = []
+    for name, row in rows.items():
+        for other in rows.values():
+            if name < other.folder and table_reaches(row, other, rows) \
+                    and table_reaches(other, row, rows):
+                problems.append(f"{CONVENTIONS}:{row.line}: the table lets `{name}` and "
+                                f"`{other.folder}` include each other")
+    # The first include from one row into another, by (from, to) folder.
+    crossings = {}
+    for path in sources(root):
+        row = row_of(path, rows)
+        if row is None:
+            problems.append(f"{path}:1: lies in no folder of the layer table")
+            continue
+        for number, kind, name in includes(root, path):
+            shown = f"{kind}{name}{'>' if kind == '<' else kind}"
+            target = resolve(root, path, kind, name)
+            if target is None:
+                if is_system_header(name) and not may_use_system_headers(row):
+                    problems.append(f"{path}:{number}: includes the system header {shown}, "
+                                    f"which only backends/, app/ and a backend's own tests "
+                                    f"and benchmarks may")
+                continue
+            target_row = row_of(target, rows)
+            if not reaches(row, target, rows):
+                where = f"`{target_row.folder}`" if target_row else "no folder of the table"
+                problems.append(f"{path}:{number}: includes {shown}, of {where}, "
+                                f"which `{row.folder}` may not include")
+            if target_row is not None and target_row is not row:
+                crossings.setdefault((row.folder, target_row.folder), (path, number, shown))
+    for (source, target), (path, number, shown) in sorted(crossings.items()):
+        back = crossings.get((target, source))
+        if back and source < target:
+            problems.append(f"{path}:{number}: `{source}` and `{target}` include each other: "
+                            f"this includes {shown}, and {back[0]}:{back[1]} includes {back[2]}")
+    return problems
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--root", default=os.path.join(os.path.dirname(__file__), "..", ".."),
+                        help="the repository to check (default: this script's)")
+    root = os.path.abspath(parser.parse_args().root)
+    try:
+        problems = check(root)
+    except TableError as error:
+        sys.exit(f"layers: {error}")
+    for problem in problems:
+        print(problem)
+    if problems:
+        sys.exit(f"layers: {len(problems)} include(s) break the layers of {CONVENTIONS}")
+    print(f"layers: every include keeps the layers of {CONVENTIONS}")
+
+
+if __name__ == "__main__":
+    main()
