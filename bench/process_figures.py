@@ -13,7 +13,7 @@ voluntary context switches; the programs run with a home of their own and no
 message bus address.
 
 Usage: bench/process_figures.py [BUILD_DIR]   (default: build, with benchmarks)
-Needs Xvfb, openbox, xdotool, x11-utils and git; installs nsnake and tmux
+Needs Xvfb, openbox, wmctrl, xdotool, x11-utils and git; installs nsnake and tmux
 when they are missing and it may, and leaves nsnake out when it cannot.
 """
 
@@ -30,11 +30,15 @@ import sys
 import tempfile
 import time
 
+REPOSITORY = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+# The desktop is the end-to-end tests' own, kept beside them, where they import it.
+sys.path.insert(0, os.path.join(REPOSITORY, "tests", "e2e"))
+from x_session import WINDOW_TITLE, CheckFailed, XSession, wait_for
+
 LAUNCHES = 5
 SESSIONS = 5  # medians of three moved by a third between runs on a shared machine
 SECONDS = 10
 SETTLE_SECONDS = 3  # after the first frame, before a title or menu session
-TITLE = "Brenmoor Snake"
 NAVY = 0x000080
 LEVEL_BOX = 0xC0C0E0
 STEP_SECONDS = 0.55  # level 1: one move every 22 frames of 25 ms
@@ -44,15 +48,8 @@ NSNAKE_KEYS = ["Down", "Right", "Down", "Right", "Up", "Right", "Up", "Right", "
 PLAY_SH_LIMIT = 45.0
 LAUNCH_MARGIN_MS = 5.0
 INACTIVE_MARGIN = 1.10
-
-
-def wait_until(condition, what, timeout=30.0, interval=0.001):
-    deadline = time.monotonic() + timeout
-    while not (result := condition()):
-        if time.monotonic() > deadline:
-            sys.exit(f"timed out waiting for {what}")
-        time.sleep(interval)
-    return result
+KEY_HOLD = 0.15  # seconds a key is held, well inside the game's 500 ms lockout
+SCREEN_POLL = 0.001  # seconds: a launch is timed by the screen, to the millisecond
 
 
 def quiet_environment(home):
@@ -66,26 +63,35 @@ def quiet_environment(home):
     return env
 
 
-class Desktop:
-    """Xvfb with openbox, and a way to read pixels off its screen."""
+class Desktop(XSession):
+    """The end-to-end tests' desktop, its programs in the quiet environment,
+    with a way to read pixels off its screen quick enough to time a launch by:
+    Xlib in this process, not a screenshot program started for each look."""
 
     def __init__(self, home):
-        read_end, write_end = os.pipe()
-        self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
-             "-nolisten", "tcp"], pass_fds=[write_end], stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        with os.fdopen(read_end) as pipe:
-            display = pipe.readline().strip()
-        self.env = dict(quiet_environment(home), DISPLAY=f":{display}", SDL_VIDEODRIVER="x11")
-        self.openbox = self.spawn(["openbox", "--sm-disable"])
-        wait_until(lambda: self.run(["wmctrl", "-m"]).returncode == 0, "openbox")
-        self._open_xlib(display)
+        super().__init__(base_env=quiet_environment(home))
+        self.xlib = None
+        self.display = None
 
-    def _open_xlib(self, display):
+    def __enter__(self):
+        super().__enter__()
+        try:
+            self._open_xlib()
+        except BaseException:
+            super().__exit__(*sys.exc_info())
+            raise
+        return self
+
+    def __exit__(self, kind, error, trace):
+        if self.display:
+            self.xlib.XCloseDisplay(self.display)
+        return super().__exit__(kind, error, trace)
+
+    def _open_xlib(self):
         xlib = ctypes.CDLL(ctypes.util.find_library("X11"))
         xlib.XOpenDisplay.restype = ctypes.c_void_p
         xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
         xlib.XDefaultRootWindow.restype = ctypes.c_ulong
         xlib.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
         xlib.XGetImage.restype = ctypes.c_void_p
@@ -95,7 +101,9 @@ class Desktop:
         xlib.XGetPixel.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int]
         xlib.XDestroyImage.argtypes = [ctypes.c_void_p]
         self.xlib = xlib
-        self.display = xlib.XOpenDisplay(f":{display}".encode())
+        self.display = xlib.XOpenDisplay(self.env["DISPLAY"].encode())
+        if not self.display:
+            raise CheckFailed(f"Xlib could not open the display {self.env['DISPLAY']}")
         self.root = xlib.XDefaultRootWindow(self.display)
 
     def pixels(self, x, y, width, height):
@@ -113,27 +121,6 @@ class Desktop:
         game's title field and the bare window are navy there, between the
         game's texts."""
         return self.pixels(512, 100, 1, 600).count(NAVY) > 150
-
-    def spawn(self, command, **options):
-        return subprocess.Popen(command, env=self.env, stdout=subprocess.DEVNULL,
-                                stderr=subprocess.DEVNULL, **options)
-
-    def run(self, command):
-        return subprocess.run(command, env=self.env, capture_output=True, text=True)
-
-    def key(self, name, hold=0.15):
-        self.run(["xdotool", "keydown", name])
-        time.sleep(hold)
-        self.run(["xdotool", "keyup", name])
-
-    def window(self):
-        found = self.run(["xdotool", "search", "--onlyvisible", "--name", f"^{TITLE}$"])
-        return found.stdout.split()[0] if found.stdout.split() else None
-
-    def close(self):
-        for process in (self.openbox, self.xvfb):
-            process.terminate()
-            process.wait()
 
 
 class Usage:
@@ -191,7 +178,7 @@ def launch(desktop, command):
     """Starts a program and returns it with the seconds to its navy window."""
     started = time.monotonic()
     process = desktop.spawn(command)
-    wait_until(desktop.navy_shown, f"the window of {command[0]}")
+    wait_for(desktop.navy_shown, f"the window of {command[0]}", interval=SCREEN_POLL)
     return process, time.monotonic() - started
 
 
@@ -200,7 +187,7 @@ def launch_times(desktop, game, bare):
     times = {"game": [], "bare": []}
     for _ in range(LAUNCHES):
         for name, command in (("game", [game]), ("bare", [bare, "delay"])):
-            wait_until(lambda: not desktop.navy_shown(), "an empty screen")
+            wait_for(lambda: not desktop.navy_shown(), "an empty screen", interval=SCREEN_POLL)
             time.sleep(0.5)
             process, seconds = launch(desktop, command)
             times[name].append(seconds)
@@ -212,27 +199,26 @@ class GameSession:
     def __init__(self, desktop, binary):
         self.desktop = desktop
         self.process, _ = launch(desktop, [binary])
-        self.window = wait_until(desktop.window, "the game window")
-        info = desktop.run(["xwininfo", "-id", self.window]).stdout
-        self.left = int(info.split("Absolute upper-left X:")[1].split()[0])
-        self.top = int(info.split("Absolute upper-left Y:")[1].split()[0])
+        self.window = wait_for(lambda: desktop.window_ids(WINDOW_TITLE), "the game window")[0]
+        self.left, self.top = desktop.window_geometry(self.window)[:2]
         self.activate()
 
     def activate(self):
-        self.desktop.run(["xdotool", "windowactivate", "--sync", self.window])
+        self.desktop.activate(self.window)
 
     def count(self, colour, y):
         return self.desktop.pixels(self.left, self.top + y, 561, 1).count(colour)
 
     def start_level(self, keys):
         for key in keys:
-            self.desktop.key(key)
+            self.desktop.press(key, KEY_HOLD)
             time.sleep(0.6)  # the title keys' lockout
-        wait_until(lambda: self.count(LEVEL_BOX, 280) > 20, "the level intro")
-        wait_until(lambda: self.count(LEVEL_BOX, 280) == 0, "the start of play")
+        wait_for(lambda: self.count(LEVEL_BOX, 280) > 20, "the level intro", interval=SCREEN_POLL)
+        wait_for(lambda: self.count(LEVEL_BOX, 280) == 0, "the start of play",
+                 interval=SCREEN_POLL)
 
     def quit(self):
-        self.desktop.key("Escape")
+        self.desktop.press("Escape", KEY_HOLD)
         try:
             self.process.wait(timeout=20)
         except subprocess.TimeoutExpired:
@@ -248,7 +234,7 @@ def circle_a_square(desktop, until):
         due = first_move + ((turn + 1) * SIDE_STEPS - 0.5) * STEP_SECONDS
         time.sleep(max(0.0, min(due, until) - time.monotonic()))
         if time.monotonic() >= due:
-            desktop.key(turns[turn % 4])
+            desktop.press(turns[turn % 4], KEY_HOLD)
             turn += 1
 
 
@@ -264,7 +250,7 @@ def game_sessions(desktop, binary, figures):
     session = GameSession(desktop, binary)
     time.sleep(SETTLE_SECONDS)
     figures["title"].append(measure(session.process.pid))
-    desktop.run(["xdotool", "windowminimize", "--sync", session.window])
+    desktop.run(["xdotool", "windowminimize", "--sync", str(session.window)])
     figures["inactive"].append(measure(session.process.pid))
     session.activate()
     time.sleep(1.0)
@@ -280,7 +266,7 @@ def game_sessions(desktop, binary, figures):
     time.sleep(1.0)
     session.start_level(["9"])
     desktop.run(["xdotool", "keydown", "Control_L"])
-    press = lambda key: desktop.key(key, hold=0.05)
+    press = lambda key: desktop.press(key, hold=0.05)
     figures["play 90"].append(measure(
         session.process.pid, during=lambda until: press_every_second(press, NSNAKE_KEYS, until)))
     desktop.run(["xdotool", "keyup", "Control_L"])
@@ -324,7 +310,7 @@ class Terminal:
 
 def nsnake_session(terminal, figures):
     pid = terminal.start(NSNAKE)
-    wait_until(lambda: terminal.shows("Main Menu"), "nsnake's menu", interval=0.05)
+    wait_for(lambda: terminal.shows("Main Menu"), "nsnake's menu")
     time.sleep(SETTLE_SECONDS)
     figures["nsnake menu"].append(measure(pid))
     terminal.key("Enter")
@@ -356,8 +342,8 @@ def play_sh_to_window(desktop, repository):
         started = time.monotonic()
         process = desktop.spawn([os.path.join(clone, "scripts", "play.sh")],
                                 start_new_session=True)
-        wait_until(lambda: desktop.navy_shown() or process.poll() is not None,
-                   "play.sh's window", timeout=600, interval=0.05)
+        wait_for(lambda: desktop.navy_shown() or process.poll() is not None,
+                 "play.sh's window", timeout=600)
         seconds = time.monotonic() - started
         if process.poll() is not None:
             sys.exit("./scripts/play.sh ended without opening the window")
@@ -446,28 +432,28 @@ def main():
     build = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build")
     game = os.path.join(build, "brenmoor-snake")
     bare = os.path.join(build, "bench", "brenmoor-bare-window")
-    repository = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     has_nsnake = install_nsnake()
     print(f"Machine at start: {machine()}\n")
     figures = {name: [] for name in ["title", "inactive", "play 1", "play 90", "peak",
                                      "bare delay", "bare poll", "nsnake menu", "nsnake play",
                                      "nsnake peak"]}
     with tempfile.TemporaryDirectory() as home:
-        desktop = Desktop(home)
         terminal = Terminal(home) if has_nsnake else None
         try:
-            times = launch_times(desktop, game, bare)
-            for _ in range(SESSIONS):
-                game_sessions(desktop, game, figures)
-                bare_session(desktop, bare, "delay", figures)
-                bare_session(desktop, bare, "poll", figures)
-                if terminal:
-                    nsnake_session(terminal, figures)
-            play_sh = play_sh_to_window(desktop, repository)
+            with Desktop(home) as desktop:
+                times = launch_times(desktop, game, bare)
+                for _ in range(SESSIONS):
+                    game_sessions(desktop, game, figures)
+                    bare_session(desktop, bare, "delay", figures)
+                    bare_session(desktop, bare, "poll", figures)
+                    if terminal:
+                        nsnake_session(terminal, figures)
+                play_sh = play_sh_to_window(desktop, REPOSITORY)
+        except CheckFailed as error:
+            sys.exit(str(error))
         finally:
             if terminal:
                 terminal.close()
-            desktop.close()
     print_cpu_table(figures, has_nsnake)
     print_other_table(figures, times, play_sh, has_nsnake)
     print("\n| benchmark (median of 5) | time | CPU |")

@@ -1,5 +1,6 @@
 """A private X desktop (Xvfb and openbox) to drive the game with real key presses:
-the Linux build, or the Windows one under Wine.
+the Linux build, or the Windows one under Wine. The end-to-end tests and
+bench/process_figures.py both start their desktop here.
 
 Every wait polls for a condition with a deadline, so a slow, loaded machine only
 makes the test take longer. The screenshots of a failing run are saved as PNGs.
@@ -37,10 +38,17 @@ def wait_for(condition, what, timeout=TIMEOUT, interval=0.05):
 
 
 class XSession:
-    def __init__(self, failure_dir, wine_prefix=None, screen="1024x768"):
+    """The desktop, its programs and their environment; leaving it ends them all.
+
+    failure_dir: where a failing run's screenshots and logs go, or None to keep none.
+    base_env: the environment the desktop's programs start from (this process's when None).
+    """
+
+    def __init__(self, failure_dir=None, wine_prefix=None, screen="1024x768", base_env=None):
         self.failure_dir = failure_dir
         self.wine_prefix = wine_prefix
         self.screen = screen
+        self.base_env = os.environ if base_env is None else base_env
         self.processes = []
         self.shots = []
         self.shots_taken = 0
@@ -48,7 +56,8 @@ class XSession:
         self.env = None
 
     def __enter__(self):
-        shutil.rmtree(self.failure_dir, ignore_errors=True)
+        if self.failure_dir:
+            shutil.rmtree(self.failure_dir, ignore_errors=True)
         try:
             self._start_display()
             self._start_window_manager()
@@ -58,7 +67,7 @@ class XSession:
         return self
 
     def __exit__(self, kind, error, trace):
-        if error is not None:
+        if error is not None and self.failure_dir:
             self._save_failure(error)
         if self.wine_prefix and self.env:
             self.stop_wine()
@@ -87,7 +96,7 @@ class XSession:
             display = pipe.readline().strip()
         if not display:
             raise CheckFailed("Xvfb did not start")
-        self.env = dict(os.environ, DISPLAY=f":{display}", SDL_VIDEODRIVER="x11")
+        self.env = dict(self.base_env, DISPLAY=f":{display}", SDL_VIDEODRIVER="x11")
         self.env.pop("WAYLAND_DISPLAY", None)
         if self.wine_prefix:
             self.env.update(WINEPREFIX=self.wine_prefix, WINEDEBUG="-all")
@@ -114,15 +123,26 @@ class XSession:
 
         wait_for(managed, "openbox to manage the display", timeout=3 * TIMEOUT, interval=0.2)
 
-    def spawn(self, command, stderr=subprocess.DEVNULL):
+    def spawn(self, command, stderr=subprocess.DEVNULL, **options):
         process = subprocess.Popen(command, env=self.env, stdout=subprocess.DEVNULL,
-                                   stderr=stderr)
+                                   stderr=stderr, **options)
         self.processes.append(process)
         return process
 
     def run(self, command, check=True, timeout=TIMEOUT):
         return subprocess.run(command, env=self.env, capture_output=True, check=check,
                               timeout=timeout)
+
+    def press(self, key, hold=HOLD):
+        """One xdotool run holds the key, so a loaded machine cannot stretch
+        the hold past the game's 500 ms key lockout."""
+        self.run(["xdotool", "keydown", key, "sleep", str(hold), "keyup", key])
+
+    def window_geometry(self, window):
+        """The window's absolute position and size: x, y, width, height."""
+        info = self.run(["xwininfo", "-id", str(window)]).stdout.decode()
+        fields = ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height")
+        return tuple(int(info.split(f"{field}:")[1].split()[0]) for field in fields)
 
     def window_ids(self, title):
         found = self.run(["xdotool", "search", "--name", f"^{title}$"], check=False)
@@ -191,17 +211,13 @@ class Game:
         ids = self.session.window_ids(WINDOW_TITLE)
         return ids[0] if ids else None
 
-    def _info(self, *fields):
-        info = self.session.run(["xwininfo", "-id", str(self.window)]).stdout.decode()
-        return tuple(int(info.split(f"{field}:")[1].split()[0]) for field in fields)
-
     def origin(self):
         """The absolute position of the window's top left corner."""
-        return self._info("Absolute upper-left X", "Absolute upper-left Y")
+        return self.geometry()[:2]
 
     def geometry(self):
         """The window's position and size: x, y, width, height."""
-        return self._info("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height")
+        return self.session.window_geometry(self.window)
 
     def focus(self):
         if self.session.wine_prefix:
@@ -241,13 +257,12 @@ class Game:
         """Presses key for `hold` seconds, then waits up to `settle` for check.
 
         A press that the game missed (a stall swallows both key events) is
-        repeated. One xdotool run holds the key, so a loaded machine cannot
-        stretch the hold past the game's 500 ms key lockout.
+        repeated.
         """
         deadline = time.monotonic() + timeout
         label = what.replace(" ", "-")
         while time.monotonic() < deadline:
-            self.session.run(["xdotool", "keydown", key, "sleep", str(hold), "keyup", key])
+            self.session.press(key, hold)
             shot = self._poll(check, label, time.monotonic() + settle)
             if shot:
                 return shot
