@@ -1,5 +1,7 @@
-// The services the application shell takes from the operating system. One
-// backend per OS implements them (backends/sdl/ on Linux); tests use a fake.
+// The services the application shell takes from the operating system: the one
+// seam between the game and a system. Each backend in backends/ implements it
+// (SDL on Linux, the Windows API, the browser, and a headless one for the
+// replay tool); the tests use a fake.
 #pragma once
 
 #include <cstdint>
@@ -30,7 +32,9 @@ class Platform {
   virtual void PostQuit() = 0;
   // Whether the main window has the focus and is not minimised.
   virtual bool IsActive() = 0;
-  // Copies the whole off-screen image to the window, pixel for pixel.
+  // Shows the off-screen image in the window, pixel for pixel; called by
+  // FormCreate and after every due frame. A backend may copy only the rows and
+  // columns the canvas records as drawn on since the last present.
   virtual void Present(const Canvas& image) = 0;
   // A seed taken from the clock, for a new game sequence at every start.
   virtual std::uint64_t ClockSeed() = 0;
