@@ -1,3 +1,4 @@
+// The one deadline of the keys that must not repeat every frame.
 #include "game/key_lockout.h"
 
 namespace brenmoor {

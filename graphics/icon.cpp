@@ -1,3 +1,4 @@
+// The icon's 32 x 32 picture, drawn from the shapes of a snake's head.
 #include "graphics/icon.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// Each phase's name, for messages, the replay tool's JSON and the tests.
 #include "phases/phases.h"
 
 #include <array>

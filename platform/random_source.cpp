@@ -1,3 +1,4 @@
+// The game's seedable generator.
 #include "platform/random_source.h"
 
 namespace brenmoor {

@@ -1,3 +1,4 @@
+// The main form: its start, its end, and the frame clock in AppIdle.
 #include "shell/form_snake.h"
 
 #include "game/key_lockout.h"

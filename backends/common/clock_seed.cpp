@@ -1,3 +1,4 @@
+// The start seed: random_device entropy mixed with the steady clock.
 #include "backends/common/clock_seed.h"
 
 #include <chrono>

@@ -1,3 +1,4 @@
+// The desktop's scale, read from the Xft.dpi resource of the X display.
 #include "backends/sdl/desktop_scale.h"
 
 #include <SDL_syswm.h>

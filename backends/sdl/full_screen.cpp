@@ -1,3 +1,4 @@
+// The switch between the window and borderless full screen, on Alt+Enter.
 #include "backends/sdl/full_screen.h"
 
 namespace brenmoor {

@@ -1,3 +1,4 @@
+// The pads SDL knows, opened and closed as they come and go, read once per frame.
 #include "backends/sdl/gamepads.h"
 
 #include <SDL.h>

@@ -1,3 +1,4 @@
+// The whole factor and the offset of the image on a window of any size.
 #include "backends/sdl/image_placement.h"
 
 #include <algorithm>

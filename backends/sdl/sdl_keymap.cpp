@@ -1,3 +1,4 @@
+// SDL's scancodes to the game's virtual-key codes, and the snapshot built from them.
 #include "backends/sdl/sdl_keymap.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// The SDL backend: the window, the message loop, and the seam's services.
 #include "backends/sdl/sdl_platform.h"
 
 #include <SDL.h>

@@ -1,3 +1,4 @@
+// The copy of changed rows and columns of the image to the window's surface.
 #include "backends/sdl/surface_update.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Turns off the services of SDL and Xlib the game has no use for, before they start.
 #include "backends/sdl/unused_services.h"
 
 #include <stdlib.h>

@@ -1,3 +1,4 @@
+// The idle wait on the X connection's descriptor, with a deadline.
 #include "backends/sdl/x11_wait.h"
 
 #include <SDL.h>

@@ -1,3 +1,4 @@
+// Xlib's error handler, which turns the window's loss into a close.
 #include "backends/sdl/x11_window_loss.h"
 
 #include <SDL_events.h>

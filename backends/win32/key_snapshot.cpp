@@ -1,3 +1,4 @@
+// The game's key snapshot from GetKeyboardState's 256 bytes.
 #include "backends/win32/key_snapshot.h"
 
 namespace brenmoor {

@@ -1,3 +1,4 @@
+// The game's window: its class, its creation, and the messages it answers.
 #include "backends/win32/main_window.h"
 
 #include <stdexcept>

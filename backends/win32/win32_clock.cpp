@@ -1,3 +1,4 @@
+// The 1 ms multimedia timer period, held for the life of the clock.
 #include "backends/win32/win32_clock.h"
 
 #include "backends/win32/windows_api.h"

@@ -1,3 +1,4 @@
+// The Windows backend: the window, the message loop, and the seam's services.
 #include "backends/win32/win32_platform.h"
 
 #include <utility>

@@ -1,3 +1,4 @@
+// The window's whole factor, size and place from the monitor's figures.
 #include "backends/win32/window_geometry.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The last lines of text drawn, kept with their pixels, replaced in turn.
 #include "graphics/text/text_line_cache.h"
 
 #include <algorithm>

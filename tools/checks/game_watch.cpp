@@ -1,3 +1,4 @@
+// The checks run after every frame of a watched game.
 #include "tools/checks/game_watch.h"
 
 #include <algorithm>

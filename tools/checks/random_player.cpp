@@ -1,3 +1,4 @@
+// The random player's choice of keys, frame by frame.
 #include "tools/checks/random_player.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The walk along the snake from its tail to its head.
 #include "tools/checks/snake_chain.h"
 
 namespace brenmoor::checks {

@@ -1,3 +1,4 @@
+// The .ico file: its directory, and a 32-bit bitmap per size.
 #include "tools/icons/ico_file.h"
 
 namespace brenmoor {

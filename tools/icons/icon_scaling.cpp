@@ -1,3 +1,4 @@
+// The icon at each size a desktop asks for.
 #include "tools/icons/icon_scaling.h"
 
 namespace brenmoor {

@@ -1,3 +1,4 @@
+// PNG files through stb_image_write, the pixels turned to RGB bytes.
 #include "tools/png/png_writer.h"
 
 #include <cstdint>

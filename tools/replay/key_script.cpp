@@ -1,3 +1,4 @@
+// Reading a key script into the frames it holds keys for.
 #include "tools/replay/key_script.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Control and non-ASCII bytes escaped before they reach a message.
 #include "tools/replay/printable.h"
 
 namespace brenmoor::replay {

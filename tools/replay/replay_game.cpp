@@ -1,3 +1,4 @@
+// The game on a simulated clock: the form, its platform, one frame per step.
 #include "tools/replay/replay_game.h"
 
 #include "phases/start_game.h"

@@ -1,3 +1,4 @@
+// Parsing the replay tool's options, with a message for each mistake.
 #include "tools/replay/replay_options.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The replay: its steps, its outputs, and the exit code of the tool.
 #include "tools/replay/replay_run.h"
 
 #include "tools/png/png_writer.h"

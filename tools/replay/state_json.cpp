@@ -1,3 +1,4 @@
+// The game's state after a frame, written as one line of JSON.
 #include "tools/replay/state_json.h"
 
 #include <sstream>

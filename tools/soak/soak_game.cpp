@@ -1,3 +1,4 @@
+// One soak game: started from a seed, played, checked, its keys saved.
 #include "tools/soak/soak_game.h"
 
 #include <algorithm>
