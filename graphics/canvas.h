@@ -12,6 +12,7 @@
 
 #include "graphics/color.h"
 #include "graphics/corner_cache.h"
+#include "graphics/geometry.h"
 
 namespace brenmoor {
 
@@ -20,27 +21,10 @@ struct ShapeRow;
 class TextEngine;
 class TextLineCache;
 
-struct Rect {
-  std::int32_t left = 0;
-  std::int32_t top = 0;
-  std::int32_t right = 0;
-  std::int32_t bottom = 0;
-};
-
 // Columns [left, right) of a row; empty when left >= right.
 struct Columns {
   int left = 0;
   int right = 0;
-};
-
-struct Point {
-  int x = 0;
-  int y = 0;
-};
-
-struct TextSize {
-  int cx = 0;
-  int cy = 0;
 };
 
 struct Pen {
