@@ -76,7 +76,7 @@ inline void FillColumns(Color* row, std::int64_t begin, std::int64_t end, Color 
 Canvas::Canvas()
     : pixels_(std::size_t(kWidth) * kHeight, clWhite),
       row_changes_(kHeight, changes_),
-      row_columns_(kHeight, Columns{0, kWidth}),
+      row_columns_(kHeight, Span{0, kWidth}),
       text_(std::make_unique<TextEngine>()),
       lines_(std::make_unique<TextLineCache>()) {}
 
@@ -126,20 +126,20 @@ void Canvas::Touch(std::int64_t top, std::int64_t bottom, std::int64_t left, std
   if (top >= bottom) return;
   ++changes_;
   for (auto y = std::size_t(top); y < std::size_t(bottom); ++y) {
-    Columns& columns = row_columns_[y];
+    Span& columns = row_columns_[y];
     if (row_changes_[y] <= record_from_) columns = {kWidth, 0};
     if (left < right)
-      columns = {std::min(columns.left, int(left)), std::max(columns.right, int(right))};
+      columns = {std::min(columns.begin, int(left)), std::max(columns.end, int(right))};
     row_changes_[y] = changes_;
   }
 }
 
 void Canvas::Widen(std::int64_t x, std::int64_t y) {
-  Columns& columns = row_columns_[std::size_t(y)];
-  columns = {std::min(columns.left, int(x)), std::max(columns.right, int(x) + 1)};
+  Span& columns = row_columns_[std::size_t(y)];
+  columns = {std::min(columns.begin, int(x)), std::max(columns.end, int(x) + 1)};
 }
 
-Columns Canvas::ChangedColumns(int y, std::uint64_t since) const {
+Span Canvas::ChangedColumns(int y, std::uint64_t since) const {
   if (RowChange(y) <= since) return {};
   if (since >= record_from_) return row_columns_[std::size_t(y)];
   return {0, kWidth};

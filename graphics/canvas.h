@@ -21,12 +21,6 @@ struct ShapeRow;
 class TextEngine;
 class TextLineCache;
 
-// Columns [left, right) of a row; empty when left >= right.
-struct Columns {
-  int left = 0;
-  int right = 0;
-};
-
 struct Pen {
   Color color = clBlack;
 };
@@ -100,7 +94,7 @@ class Canvas {
   // The columns of row y drawn on since change count `since`: none when the row
   // has not changed since; exactly those drawn on when `since` is no earlier
   // than the start of the column record; else the whole row.
-  Columns ChangedColumns(int y, std::uint64_t since) const;
+  Span ChangedColumns(int y, std::uint64_t since) const;
   // Starts the column record afresh: the frame loop does after each present.
   void NewColumnRecord() { record_from_ = changes_; }
 
@@ -124,7 +118,7 @@ class Canvas {
   std::uint64_t changes_ = 1;
   std::vector<std::uint64_t> row_changes_;
   // Per row, the columns drawn on since record_from_, if it changed since then.
-  std::vector<Columns> row_columns_;
+  std::vector<Span> row_columns_;
   std::uint64_t record_from_ = 0;
   std::vector<Color> tiles_;  // TileBlocks' copies of its distinct sources
   std::string label_;

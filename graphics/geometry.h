@@ -1,4 +1,5 @@
-// Plain geometry of the off-screen image: rectangles, points and text sizes in pixels.
+// Plain geometry of the off-screen image in pixels: rectangles, points, spans of rows or
+// columns, text sizes.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +16,14 @@ struct Rect {
 struct Point {
   int x = 0;
   int y = 0;
+};
+
+// Indices [begin, end) along one axis: rows of the image, or columns of a row.
+struct Span {
+  int begin = 0;
+  int end = 0;
+
+  constexpr bool empty() const { return begin >= end; }
 };
 
 struct TextSize {

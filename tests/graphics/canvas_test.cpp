@@ -364,10 +364,10 @@ TEST(ChangedColumns, HoldEveryPixelDrawnOnSinceTheRecord) {
     canvas.NewColumnRecord();
     for (int draws = int(random() % 4); draws > 0; --draws) DrawSomething(canvas, random);
     for (int y = 0; y < Canvas::kHeight; ++y) {
-      const Columns columns = canvas.ChangedColumns(y, since);
+      const Span columns = canvas.ChangedColumns(y, since);
       for (int x = 0; x < Canvas::kWidth; ++x) {
         if (canvas.Pixels(x, y) == before[std::size_t(y * Canvas::kWidth + x)]) continue;
-        ASSERT_TRUE(x >= columns.left && x < columns.right)
+        ASSERT_TRUE(x >= columns.begin && x < columns.end)
             << "frame " << frame << " pixel " << x << "," << y;
       }
     }
@@ -388,12 +388,12 @@ TEST(ChangedColumns, OfALineAreItsOwnPixelsInEachRow) {
       left = std::min(left, x);
       right = x + 1;
     }
-    const Columns columns = canvas.ChangedColumns(y, since);
+    const Span columns = canvas.ChangedColumns(y, since);
     if (right == 0) {
-      EXPECT_GE(columns.left, columns.right) << "row " << y;
+      EXPECT_TRUE(columns.empty()) << "row " << y;
     } else {
-      EXPECT_EQ(columns.left, left) << "row " << y;
-      EXPECT_EQ(columns.right, right) << "row " << y;
+      EXPECT_EQ(columns.begin, left) << "row " << y;
+      EXPECT_EQ(columns.end, right) << "row " << y;
     }
   }
 }
@@ -406,10 +406,10 @@ TEST(ChangedColumns, SinceBeforeTheRecordAreTheWholeRow) {
   canvas.Pixels(300, 20, kPen);
   canvas.NewColumnRecord();
   canvas.Pixels(5, 20, kPen);
-  const Columns columns = canvas.ChangedColumns(20, old);
-  EXPECT_EQ(columns.left, 0);
-  EXPECT_EQ(columns.right, Canvas::kWidth);
-  EXPECT_GE(canvas.ChangedColumns(21, old).left, canvas.ChangedColumns(21, old).right);
+  const Span columns = canvas.ChangedColumns(20, old);
+  EXPECT_EQ(columns.begin, 0);
+  EXPECT_EQ(columns.end, Canvas::kWidth);
+  EXPECT_TRUE(canvas.ChangedColumns(21, old).empty());
 }
 
 }  // namespace
