@@ -1,6 +1,6 @@
 // The canvas's shapes and lines: which pixels they colour, at their edges and
-// corners, past the image border, and the symmetry of rounded corners; and the
-// columns it reports drawn on.
+// corners, past the image border, and the symmetry of rounded corners; the
+// columns it reports drawn on, and how long its label holds.
 #include "graphics/canvas.h"
 
 #include <gtest/gtest.h>
@@ -410,6 +410,25 @@ TEST(ChangedColumns, SinceBeforeTheRecordAreTheWholeRow) {
   EXPECT_EQ(columns.begin, 0);
   EXPECT_EQ(columns.end, Canvas::kWidth);
   EXPECT_TRUE(canvas.ChangedColumns(21, old).empty());
+}
+
+// Measuring and moving the pen draw nothing, so the label outlives them.
+TEST(CanvasLabel, HoldsUntilTheNextDrawingCall) {
+  Canvas canvas;
+  canvas.pen.color = kPen;
+  canvas.brush.color = kBrush;
+  canvas.Label("board");
+  canvas.pen.color = clLime;
+  canvas.brush.color = clLime;
+  canvas.MoveTo(5, 5);
+  canvas.TextExtent("Nivel 7");
+  EXPECT_EQ(canvas.Labelled(), "board");
+  EXPECT_TRUE(canvas.Recall("board"));
+  EXPECT_EQ(canvas.pen.color, kPen);
+  EXPECT_EQ(canvas.brush.color, kBrush);
+  canvas.Pixels(3, 3, clRed);
+  EXPECT_EQ(canvas.Labelled(), "");
+  EXPECT_FALSE(canvas.Recall("board"));
 }
 
 }  // namespace
