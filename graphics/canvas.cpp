@@ -49,11 +49,9 @@ inline void CopyColumns(Color* to, const Color* from, std::size_t count) {
   std::memcpy(to + count - kBlock, from + count - kBlock, kBlock * sizeof(Color));
 }
 
-std::int64_t VisibleRow(std::int64_t y) { return std::clamp<std::int64_t>(y, 0, Canvas::kHeight); }
+int VisibleRow(std::int64_t y) { return int(std::clamp<std::int64_t>(y, 0, Canvas::kHeight)); }
 
-std::int64_t VisibleColumn(std::int64_t x) {
-  return std::clamp<std::int64_t>(x, 0, Canvas::kWidth);
-}
+int VisibleColumn(std::int64_t x) { return int(std::clamp<std::int64_t>(x, 0, Canvas::kWidth)); }
 
 // The row's columns within the image.
 ShapeRow Visible(const ShapeRow& row) {
@@ -75,8 +73,7 @@ inline void FillColumns(Color* row, std::int64_t begin, std::int64_t end, Color 
 
 Canvas::Canvas()
     : pixels_(std::size_t(kWidth) * kHeight, clWhite),
-      row_changes_(kHeight, changes_),
-      row_columns_(kHeight, Columns{0, kWidth}),
+      record_(kWidth, kHeight),
       text_(std::make_unique<TextEngine>()),
       lines_(std::make_unique<TextLineCache>()) {}
 
@@ -98,56 +95,22 @@ void Canvas::FrameRect(const Rect& rect) {
              std::nullopt);
 }
 
-// The middle rows all look alike and the bottom rows mirror the top ones, so a
-// filled shape copies rows it has painted; only a shape reaching past the
-// image's sides needs its rows cut.
 void Canvas::Label(std::string state) {
-  label_ = std::move(state);
-  label_changes_ = changes_;
-  label_pen_ = pen;
-  label_brush_ = brush;
-  label_font_ = font;
+  label_.Put(std::move(state), record_.changes(), pen, brush, font);
 }
 
 bool Canvas::Recall(std::string_view state) {
-  if (state.empty() || Labelled() != state) return false;
-  pen = label_pen_;
-  brush = label_brush_;
-  font = label_font_;
-  return true;
+  return label_.Recall(state, record_.changes(), pen, brush, font);
 }
 
-std::string_view Canvas::Labelled() const {
-  return label_changes_ == changes_ ? std::string_view(label_) : std::string_view();
-}
+std::string_view Canvas::Labelled() const { return label_.Labelled(record_.changes()); }
 
-// A row first drawn on since the record started forgets its older columns.
-void Canvas::Touch(std::int64_t top, std::int64_t bottom, std::int64_t left, std::int64_t right) {
-  if (top >= bottom) return;
-  ++changes_;
-  for (auto y = std::size_t(top); y < std::size_t(bottom); ++y) {
-    Columns& columns = row_columns_[y];
-    if (row_changes_[y] <= record_from_) columns = {kWidth, 0};
-    if (left < right)
-      columns = {std::min(columns.left, int(left)), std::max(columns.right, int(right))};
-    row_changes_[y] = changes_;
-  }
-}
-
-void Canvas::Widen(std::int64_t x, std::int64_t y) {
-  Columns& columns = row_columns_[std::size_t(y)];
-  columns = {std::min(columns.left, int(x)), std::max(columns.right, int(x) + 1)};
-}
-
-Columns Canvas::ChangedColumns(int y, std::uint64_t since) const {
-  if (RowChange(y) <= since) return {};
-  if (since >= record_from_) return row_columns_[std::size_t(y)];
-  return {0, kWidth};
-}
-
+// The middle rows all look alike and the bottom rows mirror the top ones, so a
+// filled shape copies rows it has painted; only a shape reaching past the
+// image's sides needs its rows cut.
 void Canvas::PaintShape(const RoundedBox& shape, Color outline, std::optional<Color> fill) {
-  Touch(VisibleRow(shape.top()), VisibleRow(shape.bottom()), VisibleColumn(shape.left()),
-        VisibleColumn(shape.right()));
+  record_.Touch({VisibleRow(shape.top()), VisibleRow(shape.bottom())},
+                {VisibleColumn(shape.left()), VisibleColumn(shape.right())});
   const bool cut = shape.left() < 0 || shape.right() > kWidth;
   const auto row_at = [&](std::int64_t y) { return cut ? Visible(shape.Row(y)) : shape.Row(y); };
   const std::int64_t middle_top = std::min(shape.top() + shape.edge_rows(), shape.bottom());
@@ -212,14 +175,13 @@ void Canvas::TextOut(int x, int y, std::string_view cp1252_text) {
                  int(std::min<std::int64_t>(std::int64_t(y) + line.height, kHeight))};
   if (box.left >= box.right || box.top >= box.bottom) return;
   if (line.put_at != 0 && line.x == x && line.y == y &&
-      std::all_of(row_changes_.begin() + box.top, row_changes_.begin() + box.bottom,
-                  [&](std::uint64_t change) { return change <= line.put_at; })) {
+      record_.RowsUnchangedSince({box.top, box.bottom}, line.put_at)) {
     return;
   }
-  Touch(box.top, box.bottom, box.left, box.right);
+  record_.Touch({box.top, box.bottom}, {box.left, box.right});
   line.x = x;
   line.y = y;
-  line.put_at = changes_;
+  line.put_at = record_.changes();
   const std::size_t bytes = std::size_t(box.right - box.left) * sizeof(Color);
   for (int row = box.top; row < box.bottom; ++row) {
     const std::size_t from =
@@ -232,7 +194,7 @@ void Canvas::TextOut(int x, int y, std::string_view cp1252_text) {
 void Canvas::TileBlocks(int x, int y, int side, int columns, std::span<const Point> sources) {
   const std::vector<std::size_t> tile_at = GatherTiles(side, sources);
   const int rows = int(sources.size()) / columns;
-  Touch(y, y + rows * side, x, x + columns * side);
+  record_.Touch({y, y + rows * side}, {x, x + columns * side});
   for (int block_row = 0; block_row < rows; ++block_row) {
     const std::size_t* tiles = &tile_at[std::size_t(block_row * columns)];
     for (int row = 0; row < side; ++row) {
@@ -271,7 +233,7 @@ Color Canvas::Pixels(int x, int y) const {
 
 void Canvas::Pixels(int x, int y, Color color) {
   if (!InImage(x, y)) return;
-  Touch(y, y + 1, x, x + 1);
+  record_.Touch({y, y + 1}, {x, x + 1});
   pixels_[IndexOf(x, y)] = color;
 }
 
@@ -287,12 +249,14 @@ void Canvas::LineTo(int x, int y) {
   const std::int64_t dx = std::abs(x - px), dy = -std::abs(y - py);
   const int step_x = px < x ? 1 : -1, step_y = py < y ? 1 : -1;
   std::int64_t error = dx + dy;
-  Touch(VisibleRow(std::min<std::int64_t>(py, y)), VisibleRow(std::max<std::int64_t>(py, y) + 1), 0,
-        0);
+  const Span rows{VisibleRow(std::min<std::int64_t>(py, y)),
+                  VisibleRow(std::max<std::int64_t>(py, y) + 1)};
+  // The line's columns are added pixel by pixel as it is drawn.
+  record_.Touch(rows, {});
   while (px != x || py != y) {
     if (InImage(px, py)) {
       pixels_[IndexOf(px, py)] = pen.color;
-      Widen(px, py);
+      record_.Widen(px, py);
     }
     const std::int64_t twice = 2 * error;
     if (twice >= dy) {

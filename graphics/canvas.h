@@ -10,8 +10,12 @@
 #include <string_view>
 #include <vector>
 
+#include "graphics/change_record.h"
 #include "graphics/color.h"
 #include "graphics/corner_cache.h"
+#include "graphics/drawing_tools.h"
+#include "graphics/geometry.h"
+#include "graphics/picture_label.h"
 
 namespace brenmoor {
 
@@ -19,42 +23,6 @@ class RoundedBox;
 struct ShapeRow;
 class TextEngine;
 class TextLineCache;
-
-struct Rect {
-  std::int32_t left = 0;
-  std::int32_t top = 0;
-  std::int32_t right = 0;
-  std::int32_t bottom = 0;
-};
-
-// Columns [left, right) of a row; empty when left >= right.
-struct Columns {
-  int left = 0;
-  int right = 0;
-};
-
-struct Point {
-  int x = 0;
-  int y = 0;
-};
-
-struct TextSize {
-  int cx = 0;
-  int cy = 0;
-};
-
-struct Pen {
-  Color color = clBlack;
-};
-
-struct Brush {
-  Color color = clWhite;
-};
-
-struct Font {
-  Color color = clBlack;
-  int size = 8;  // points
-};
 
 class Canvas {
  public:
@@ -107,18 +75,11 @@ class Canvas {
   // The state while the label holds, else empty.
   std::string_view Labelled() const;
 
-  // Counts the drawing calls that changed the image, from 1 for its first
-  // fill; each row keeps the count of the last call that may have changed it,
-  // so a reader learns which rows changed since it last looked.
-  std::uint64_t changes() const { return changes_; }
-  std::uint64_t RowChange(int y) const { return row_changes_[std::size_t(y)]; }
-
-  // The columns of row y drawn on since change count `since`: none when the row
-  // has not changed since; exactly those drawn on when `since` is no earlier
-  // than the start of the column record; else the whole row.
-  Columns ChangedColumns(int y, std::uint64_t since) const;
-  // Starts the column record afresh: the frame loop does after each present.
-  void NewColumnRecord() { record_from_ = changes_; }
+  // What changed where, for the presents: see ChangeRecord.
+  std::uint64_t changes() const { return record_.changes(); }
+  std::uint64_t RowChange(int y) const { return record_.RowChange(y); }
+  Span ChangedColumns(int y, std::uint64_t since) const { return record_.ChangedColumns(y, since); }
+  void NewColumnRecord() { record_.NewColumnRecord(); }
 
  private:
   void PaintShape(const RoundedBox& shape, Color outline, std::optional<Color> fill);
@@ -127,27 +88,14 @@ class Canvas {
   // The row's columns within the image.
   void PaintRow(std::int64_t y, const ShapeRow& visible, Color outline, std::optional<Color> fill);
   void CopyRow(std::int64_t from_y, std::int64_t to_y, const ShapeRow& visible);
-  // Counts a change to the columns [left, right) of the rows [top, bottom),
-  // which lie within the image.
-  void Touch(std::int64_t top, std::int64_t bottom, std::int64_t left, std::int64_t right);
-  // Adds a pixel to the columns of a row touched by the current change.
-  void Widen(std::int64_t x, std::int64_t y);
   // Copies each distinct source block into tiles_ once; returns where each
   // source's copy starts there.
   std::vector<std::size_t> GatherTiles(int side, std::span<const Point> sources);
 
   std::vector<Color> pixels_;
-  std::uint64_t changes_ = 1;
-  std::vector<std::uint64_t> row_changes_;
-  // Per row, the columns drawn on since record_from_, if it changed since then.
-  std::vector<Columns> row_columns_;
-  std::uint64_t record_from_ = 0;
+  ChangeRecord record_;
   std::vector<Color> tiles_;  // TileBlocks' copies of its distinct sources
-  std::string label_;
-  std::uint64_t label_changes_ = 0;
-  Pen label_pen_;
-  Brush label_brush_;
-  Font label_font_;
+  PictureLabel label_;
   CornerCache corners_;
   std::unique_ptr<TextEngine> text_;
   std::unique_ptr<TextLineCache> lines_;

@@ -10,9 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "graphics/canvas.h"
 #include "backends/common/clock_seed.h"
-#include "graphics/icon.h"
 #include "backends/sdl/desktop_scale.h"
 #include "backends/sdl/full_screen.h"
 #include "backends/sdl/gamepads.h"
@@ -22,6 +20,8 @@
 #include "backends/sdl/unused_services.h"
 #include "backends/sdl/x11_wait.h"
 #include "backends/sdl/x11_window_loss.h"
+#include "graphics/canvas.h"
+#include "graphics/icon.h"
 
 namespace brenmoor {
 namespace {
@@ -102,14 +102,14 @@ void SdlPlatform::Impl::Present(const Canvas& shown) {
   if (!placed_anew && shown.changes() == presented_changes) return;
   if (placed_anew) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
   if (SDL_LockSurface(surface) != 0) return;
-  RowBand band = CopyChangedRows(shown, *surface, place, placed_anew ? 0 : presented_changes);
+  Span band = CopyChangedRows(shown, *surface, place, placed_anew ? 0 : presented_changes);
   SDL_UnlockSurface(surface);
   presented_on = surface;
   presented_changes = shown.changes();
   placement = place;
   if (placed_anew) {
     SDL_UpdateWindowSurface(window);
-  } else if (band.top != band.bottom) {
+  } else if (!band.empty()) {
     SDL_Rect rect = SurfaceRect(band, place);
     SDL_UpdateWindowSurfaceRects(window, &rect, 1);
   } else {

@@ -69,14 +69,14 @@ void EnlargeRow(SDL_Surface& surface, Placement place, int y) {
   }
 }
 
-void CopyRows(const Canvas& image, SDL_Surface& surface, Placement place, RowBand band) {
+void CopyRows(const Canvas& image, SDL_Surface& surface, Placement place, Span band) {
   if (place.factor == 1) {
-    SDL_ConvertPixels(Canvas::kWidth, band.bottom - band.top, SDL_PIXELFORMAT_RGB888,
-                      ImageRow(image, band.top), kRowBytes, surface.format->format,
-                      SurfaceRow(surface, place, band.top), surface.pitch);
+    SDL_ConvertPixels(Canvas::kWidth, band.end - band.begin, SDL_PIXELFORMAT_RGB888,
+                      ImageRow(image, band.begin), kRowBytes, surface.format->format,
+                      SurfaceRow(surface, place, band.begin), surface.pitch);
     return;
   }
-  for (int y = band.top; y < band.bottom; ++y) {
+  for (int y = band.begin; y < band.end; ++y) {
     SDL_ConvertPixels(Canvas::kWidth, 1, SDL_PIXELFORMAT_RGB888, ImageRow(image, y), kRowBytes,
                       surface.format->format, SurfaceRow(surface, place, y), surface.pitch);
     EnlargeRow(surface, place, y);
@@ -87,16 +87,16 @@ void CopyRows(const Canvas& image, SDL_Surface& surface, Placement place, RowBan
 // tells whether anything did. An enlarged row is compared and copied whole.
 bool CopyChangedPart(const Canvas& image, SDL_Surface& surface, Placement place,
                      std::uint64_t since, int y) {
-  const Columns columns = image.ChangedColumns(y, since);
-  if (columns.left >= columns.right) return false;
+  const Span columns = image.ChangedColumns(y, since);
+  if (columns.empty()) return false;
   if (place.factor != 1) {
     if (SameEnlargedRow(image, surface, place, y)) return false;
     CopyRows(image, surface, place, {y, y + 1});
     return true;
   }
-  const Color* source = ImageRow(image, y) + columns.left;
-  Color* shown = reinterpret_cast<Color*>(SurfaceRow(surface, place, y)) + columns.left;
-  const std::size_t bytes = std::size_t(columns.right - columns.left) * sizeof(Color);
+  const Color* source = ImageRow(image, y) + columns.begin;
+  Color* shown = reinterpret_cast<Color*>(SurfaceRow(surface, place, y)) + columns.begin;
+  const std::size_t bytes = std::size_t(columns.end - columns.begin) * sizeof(Color);
   if (std::memcmp(source, shown, bytes) == 0) return false;
   std::memcpy(shown, source, bytes);
   return true;
@@ -105,25 +105,25 @@ bool CopyChangedPart(const Canvas& image, SDL_Surface& surface, Placement place,
 }  // namespace
 
 // Rows drawn on but left as they were are neither copied nor in the band.
-RowBand CopyChangedRows(const Canvas& image, SDL_Surface& surface, Placement place,
-                        std::uint64_t since) {
+Span CopyChangedRows(const Canvas& image, SDL_Surface& surface, Placement place,
+                     std::uint64_t since) {
   if (!SameLayout(surface)) {
-    const RowBand all{0, Canvas::kHeight};
+    const Span all{0, Canvas::kHeight};
     CopyRows(image, surface, place, all);
     return all;
   }
-  RowBand band{Canvas::kHeight, Canvas::kHeight};
+  Span band{Canvas::kHeight, Canvas::kHeight};
   for (int y = 0; y < Canvas::kHeight; ++y) {
     if (!CopyChangedPart(image, surface, place, since, y)) continue;
-    band.top = std::min(band.top, y);
-    band.bottom = y + 1;
+    band.begin = std::min(band.begin, y);
+    band.end = y + 1;
   }
   return band;
 }
 
-SDL_Rect SurfaceRect(RowBand band, Placement place) {
-  return {place.left, place.top + band.top * place.factor, Canvas::kWidth * place.factor,
-          (band.bottom - band.top) * place.factor};
+SDL_Rect SurfaceRect(Span band, Placement place) {
+  return {place.left, place.top + band.begin * place.factor, Canvas::kWidth * place.factor,
+          (band.end - band.begin) * place.factor};
 }
 
 }  // namespace brenmoor

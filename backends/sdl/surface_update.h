@@ -7,9 +7,9 @@
 
 #include <cstdint>
 
-#include "graphics/canvas.h"
-#include "backends/common/row_band.h"
 #include "backends/sdl/image_placement.h"
+#include "graphics/canvas.h"
+#include "graphics/geometry.h"
 
 namespace brenmoor {
 
@@ -17,10 +17,10 @@ namespace brenmoor {
 // and returns the image rows that changed. What the image has not drawn on
 // since its change count was `since` is taken to match the surface; since 0,
 // every row is compared. A surface in another pixel layout gets every row.
-RowBand CopyChangedRows(const Canvas& image, SDL_Surface& surface, Placement place = {},
-                        std::uint64_t since = 0);
+Span CopyChangedRows(const Canvas& image, SDL_Surface& surface, Placement place = {},
+                     std::uint64_t since = 0);
 
 // The surface's rectangle that holds these image rows.
-SDL_Rect SurfaceRect(RowBand band, Placement place);
+SDL_Rect SurfaceRect(Span band, Placement place);
 
 }  // namespace brenmoor

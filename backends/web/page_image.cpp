@@ -25,12 +25,12 @@ bool PageImage::SameRow(const Canvas& image, int y) const {
                     [](Color color, std::uint32_t rgba) { return ToRgba(color) == rgba; });
 }
 
-RowBand PageImage::Update(const Canvas& image) {
-  RowBand band{0, Canvas::kHeight};
-  while (band.top < band.bottom && SameRow(image, band.top)) ++band.top;
-  while (band.bottom > band.top && SameRow(image, band.bottom - 1)) --band.bottom;
-  const std::size_t begin = std::size_t(band.top) * Canvas::kWidth;
-  const std::size_t end = std::size_t(band.bottom) * Canvas::kWidth;
+Span PageImage::Update(const Canvas& image) {
+  Span band{0, Canvas::kHeight};
+  while (band.begin < band.end && SameRow(image, band.begin)) ++band.begin;
+  while (band.end > band.begin && SameRow(image, band.end - 1)) --band.end;
+  const std::size_t begin = std::size_t(band.begin) * Canvas::kWidth;
+  const std::size_t end = std::size_t(band.end) * Canvas::kWidth;
   std::transform(image.data() + begin, image.data() + end, rgba_.begin() + std::ptrdiff_t(begin),
                  ToRgba);
   converted_changes_ = image.changes();

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "graphics/canvas.h"
-#include "backends/common/row_band.h"
+#include "graphics/geometry.h"
 
 namespace brenmoor {
 
@@ -18,7 +18,7 @@ class PageImage {
   // frame that changed nothing converts nothing and returns an empty band.
   // Rows the image has not drawn on since the last update are not compared:
   // every update is from the same image (a new image wants a new PageImage).
-  RowBand Update(const Canvas& image);
+  Span Update(const Canvas& image);
 
   // Canvas::kWidth * Canvas::kHeight pixels of 4 bytes.
   const std::uint8_t* bytes() const { return reinterpret_cast<const std::uint8_t*>(rgba_.data()); }

@@ -89,9 +89,9 @@ void WebPlatform::PostQuit() { quit_ = true; }
 bool WebPlatform::IsActive() { return brenmoor_web_active() != 0; }
 
 void WebPlatform::Present(const Canvas& image) {
-  const RowBand band = page_.Update(image);
-  if (band.top == band.bottom) return;
-  brenmoor_web_put_rows(page_.bytes(), Canvas::kWidth, Canvas::kHeight, band.top, band.bottom);
+  const Span band = page_.Update(image);
+  if (band.empty()) return;
+  brenmoor_web_put_rows(page_.bytes(), Canvas::kWidth, Canvas::kHeight, band.begin, band.end);
 }
 
 std::uint64_t WebPlatform::ClockSeed() {

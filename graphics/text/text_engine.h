@@ -7,7 +7,8 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "graphics/canvas.h"
+#include "graphics/color.h"
+#include "graphics/geometry.h"
 #include "graphics/text/glyph.h"
 
 namespace brenmoor {

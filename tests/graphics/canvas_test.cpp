@@ -1,6 +1,6 @@
 // The canvas's shapes and lines: which pixels they colour, at their edges and
-// corners, past the image border, and the symmetry of rounded corners; and the
-// columns it reports drawn on.
+// corners, past the image border, and the symmetry of rounded corners; the
+// columns it reports drawn on, and how long its label holds.
 #include "graphics/canvas.h"
 
 #include <gtest/gtest.h>
@@ -364,10 +364,10 @@ TEST(ChangedColumns, HoldEveryPixelDrawnOnSinceTheRecord) {
     canvas.NewColumnRecord();
     for (int draws = int(random() % 4); draws > 0; --draws) DrawSomething(canvas, random);
     for (int y = 0; y < Canvas::kHeight; ++y) {
-      const Columns columns = canvas.ChangedColumns(y, since);
+      const Span columns = canvas.ChangedColumns(y, since);
       for (int x = 0; x < Canvas::kWidth; ++x) {
         if (canvas.Pixels(x, y) == before[std::size_t(y * Canvas::kWidth + x)]) continue;
-        ASSERT_TRUE(x >= columns.left && x < columns.right)
+        ASSERT_TRUE(x >= columns.begin && x < columns.end)
             << "frame " << frame << " pixel " << x << "," << y;
       }
     }
@@ -388,12 +388,12 @@ TEST(ChangedColumns, OfALineAreItsOwnPixelsInEachRow) {
       left = std::min(left, x);
       right = x + 1;
     }
-    const Columns columns = canvas.ChangedColumns(y, since);
+    const Span columns = canvas.ChangedColumns(y, since);
     if (right == 0) {
-      EXPECT_GE(columns.left, columns.right) << "row " << y;
+      EXPECT_TRUE(columns.empty()) << "row " << y;
     } else {
-      EXPECT_EQ(columns.left, left) << "row " << y;
-      EXPECT_EQ(columns.right, right) << "row " << y;
+      EXPECT_EQ(columns.begin, left) << "row " << y;
+      EXPECT_EQ(columns.end, right) << "row " << y;
     }
   }
 }
@@ -406,10 +406,29 @@ TEST(ChangedColumns, SinceBeforeTheRecordAreTheWholeRow) {
   canvas.Pixels(300, 20, kPen);
   canvas.NewColumnRecord();
   canvas.Pixels(5, 20, kPen);
-  const Columns columns = canvas.ChangedColumns(20, old);
-  EXPECT_EQ(columns.left, 0);
-  EXPECT_EQ(columns.right, Canvas::kWidth);
-  EXPECT_GE(canvas.ChangedColumns(21, old).left, canvas.ChangedColumns(21, old).right);
+  const Span columns = canvas.ChangedColumns(20, old);
+  EXPECT_EQ(columns.begin, 0);
+  EXPECT_EQ(columns.end, Canvas::kWidth);
+  EXPECT_TRUE(canvas.ChangedColumns(21, old).empty());
+}
+
+// Measuring and moving the pen draw nothing, so the label outlives them.
+TEST(CanvasLabel, HoldsUntilTheNextDrawingCall) {
+  Canvas canvas;
+  canvas.pen.color = kPen;
+  canvas.brush.color = kBrush;
+  canvas.Label("board");
+  canvas.pen.color = clLime;
+  canvas.brush.color = clLime;
+  canvas.MoveTo(5, 5);
+  canvas.TextExtent("Nivel 7");
+  EXPECT_EQ(canvas.Labelled(), "board");
+  EXPECT_TRUE(canvas.Recall("board"));
+  EXPECT_EQ(canvas.pen.color, kPen);
+  EXPECT_EQ(canvas.brush.color, kBrush);
+  canvas.Pixels(3, 3, clRed);
+  EXPECT_EQ(canvas.Labelled(), "");
+  EXPECT_FALSE(canvas.Recall("board"));
 }
 
 }  // namespace

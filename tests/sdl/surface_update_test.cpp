@@ -4,8 +4,9 @@
 
 #include <memory>
 
-#include "graphics/canvas.h"
 #include "backends/sdl/surface_update.h"
+#include "graphics/canvas.h"
+#include "graphics/geometry.h"
 
 namespace brenmoor {
 namespace {
@@ -47,15 +48,15 @@ class SurfaceUpdate : public testing::Test {
 };
 
 TEST_F(SurfaceUpdate, AnUnchangedImageCopiesNothing) {
-  RowBand band = CopyChangedRows(canvas, *surface);
-  EXPECT_EQ(band.top, band.bottom);
+  Span band = CopyChangedRows(canvas, *surface);
+  EXPECT_TRUE(band.empty());
   ExpectSameImage(canvas, *surface);
 }
 
 struct BandCase {
   const char* name;
   Rect drawn;
-  RowBand expected;
+  Span expected;
 };
 
 class ChangedBand : public SurfaceUpdate, public testing::WithParamInterface<BandCase> {};
@@ -65,9 +66,9 @@ TEST_P(ChangedBand, SpansTheRowsDrawnOn) {
   canvas.pen.color = clYellow;
   canvas.brush.color = clYellow;
   canvas.Rectangle(c.drawn.left, c.drawn.top, c.drawn.right, c.drawn.bottom);
-  RowBand band = CopyChangedRows(canvas, *surface);
-  EXPECT_EQ(band.top, c.expected.top);
-  EXPECT_EQ(band.bottom, c.expected.bottom);
+  Span band = CopyChangedRows(canvas, *surface);
+  EXPECT_EQ(band.begin, c.expected.begin);
+  EXPECT_EQ(band.end, c.expected.end);
   ExpectSameImage(canvas, *surface);
 }
 
@@ -83,9 +84,9 @@ INSTANTIATE_TEST_SUITE_P(Shapes, ChangedBand,
 TEST_F(SurfaceUpdate, TwoChangesTakeTheRowsBetweenThem) {
   canvas.Pixels(5, 40, clRed);
   canvas.Pixels(500, 300, clRed);
-  RowBand band = CopyChangedRows(canvas, *surface);
-  EXPECT_EQ(band.top, 40);
-  EXPECT_EQ(band.bottom, 301);
+  Span band = CopyChangedRows(canvas, *surface);
+  EXPECT_EQ(band.begin, 40);
+  EXPECT_EQ(band.end, 301);
   ExpectSameImage(canvas, *surface);
 }
 
@@ -95,9 +96,9 @@ TEST_F(SurfaceUpdate, RowsUnchangedSinceTheLastCopyAreNotLookedAt) {
   auto* untouched = static_cast<std::uint8_t*>(surface->pixels) + 50 * surface->pitch;
   reinterpret_cast<Uint32*>(untouched)[7] = clRed;
   canvas.Pixels(9, 300, clRed);
-  RowBand band = CopyChangedRows(canvas, *surface, {}, presented);
-  EXPECT_EQ(band.top, 300);
-  EXPECT_EQ(band.bottom, 301);
+  Span band = CopyChangedRows(canvas, *surface, {}, presented);
+  EXPECT_EQ(band.begin, 300);
+  EXPECT_EQ(band.end, 301);
   EXPECT_EQ(SurfacePixel(*surface, 7, 50), clRed);
   EXPECT_EQ(SurfacePixel(*surface, 9, 300), clRed);
 }
@@ -110,9 +111,9 @@ TEST_F(SurfaceUpdate, ColumnsNotDrawnOnSinceTheRecordAreNotLookedAt) {
   reinterpret_cast<Uint32*>(row)[7] = clRed;
   canvas.MoveTo(9, 299);
   canvas.LineTo(12, 302);
-  RowBand band = CopyChangedRows(canvas, *surface, {}, presented);
-  EXPECT_EQ(band.top, 299);
-  EXPECT_EQ(band.bottom, 302);
+  Span band = CopyChangedRows(canvas, *surface, {}, presented);
+  EXPECT_EQ(band.begin, 299);
+  EXPECT_EQ(band.end, 302);
   EXPECT_EQ(SurfacePixel(*surface, 7, 300), clRed);
   EXPECT_EQ(SurfacePixel(*surface, 10, 300), canvas.Pixels(10, 300));
 }
@@ -120,12 +121,12 @@ TEST_F(SurfaceUpdate, ColumnsNotDrawnOnSinceTheRecordAreNotLookedAt) {
 TEST_F(SurfaceUpdate, AnotherPixelLayoutGetsEveryRowConverted) {
   Surface swapped = MakeSurface(SDL_PIXELFORMAT_BGR888);
   ASSERT_NE(swapped, nullptr) << SDL_GetError();
-  RowBand band = CopyChangedRows(canvas, *swapped);
-  EXPECT_EQ(band.top, 0);
-  EXPECT_EQ(band.bottom, Canvas::kHeight);
+  Span band = CopyChangedRows(canvas, *swapped);
+  EXPECT_EQ(band.begin, 0);
+  EXPECT_EQ(band.end, Canvas::kHeight);
   EXPECT_EQ(SurfacePixel(*swapped, 280, 280), Rgb(128, 0, 0));  // navy with red and blue swapped
   band = CopyChangedRows(canvas, *swapped);
-  EXPECT_EQ(band.bottom - band.top, Canvas::kHeight);
+  EXPECT_EQ(band.end - band.begin, Canvas::kHeight);
 }
 
 struct PlacementCase {
@@ -196,13 +197,12 @@ TEST_F(ScaledUpdate, EachPixelBecomesASquareCentredOnBlack) {
 }
 
 TEST_F(ScaledUpdate, OnlyChangedRowsAreCopiedAndReported) {
-  EXPECT_EQ(CopyChangedRows(canvas, *screen, PLACE).bottom,
-            CopyChangedRows(canvas, *screen, PLACE).top);
+  EXPECT_TRUE(CopyChangedRows(canvas, *screen, PLACE).empty());
   canvas.Pixels(560, 100, clFuchsia);
   canvas.Pixels(3, 102, clFuchsia);
-  RowBand band = CopyChangedRows(canvas, *screen, PLACE);
-  EXPECT_EQ(band.top, 100);
-  EXPECT_EQ(band.bottom, 103);
+  Span band = CopyChangedRows(canvas, *screen, PLACE);
+  EXPECT_EQ(band.begin, 100);
+  EXPECT_EQ(band.end, 103);
   SDL_Rect rect = SurfaceRect(band, PLACE);
   EXPECT_EQ(rect.x, 79);
   EXPECT_EQ(rect.y, 239);
@@ -216,8 +216,8 @@ TEST(ScaledUpdateLayouts, ThreeBytePixelsEnlargedThreeTimes) {
   canvas.Pixels(1, 2, Rgb(10, 20, 30));
   Surface screen(SDL_CreateRGBSurfaceWithFormat(0, 1700, 1700, 24, SDL_PIXELFORMAT_RGB24));
   ASSERT_NE(screen, nullptr) << SDL_GetError();
-  RowBand band = CopyChangedRows(canvas, *screen, {3, 5, 4});
-  EXPECT_EQ(band.bottom - band.top, Canvas::kHeight);
+  Span band = CopyChangedRows(canvas, *screen, {3, 5, 4});
+  EXPECT_EQ(band.end - band.begin, Canvas::kHeight);
   auto rgb_at = [&](int x, int y) {
     const auto* p = static_cast<const std::uint8_t*>(screen->pixels) + y * screen->pitch + x * 3;
     return Rgb(p[0], p[1], p[2]);

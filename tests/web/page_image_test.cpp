@@ -5,8 +5,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "graphics/canvas.h"
 #include "backends/web/page_image.h"
+#include "graphics/canvas.h"
+#include "graphics/geometry.h"
 
 namespace brenmoor {
 namespace {
@@ -26,9 +27,9 @@ TEST_F(PageImageUpdate, TheFirstUpdateConvertsEveryRowToOpaqueRgba) {
   image.Pixels(5, 7, Rgb(1, 2, 3));
   image.Pixels(560, 560, clNavy);
   image.Pixels(0, 0, clBlack);
-  const RowBand band = page.Update(image);
-  EXPECT_EQ(band.top, 0);
-  EXPECT_EQ(band.bottom, Canvas::kHeight);
+  const Span band = page.Update(image);
+  EXPECT_EQ(band.begin, 0);
+  EXPECT_EQ(band.end, Canvas::kHeight);
   EXPECT_EQ(PageBytes(page, 5, 7), (std::array<std::uint8_t, 4>{1, 2, 3, 255}));
   EXPECT_EQ(PageBytes(page, 560, 560), (std::array<std::uint8_t, 4>{0, 0, 128, 255}));
   EXPECT_EQ(PageBytes(page, 0, 0), (std::array<std::uint8_t, 4>{0, 0, 0, 255}));
@@ -36,8 +37,8 @@ TEST_F(PageImageUpdate, TheFirstUpdateConvertsEveryRowToOpaqueRgba) {
 
 TEST_F(PageImageUpdate, AnUnchangedImageConvertsNothing) {
   page.Update(image);
-  const RowBand band = page.Update(image);
-  EXPECT_EQ(band.top, band.bottom);
+  const Span band = page.Update(image);
+  EXPECT_TRUE(band.empty());
 }
 
 struct ChangeCase {
@@ -56,9 +57,9 @@ TEST_F(PageImageUpdate, OnlyTheBandOfChangedRowsIsConverted) {
   for (const ChangeCase& change : cases) {
     const auto [r, g, b] = change.rgb;
     for (int row : change.rows) image.Pixels(300, row, Rgb(r, g, b));
-    const RowBand band = page.Update(image);
-    EXPECT_EQ(band.top, change.top);
-    EXPECT_EQ(band.bottom, change.bottom);
+    const Span band = page.Update(image);
+    EXPECT_EQ(band.begin, change.top);
+    EXPECT_EQ(band.end, change.bottom);
     for (int row : change.rows) {
       EXPECT_EQ(PageBytes(page, 300, row), (std::array<std::uint8_t, 4>{r, g, b, 255}))
           << "row " << row;
