@@ -4,15 +4,14 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "graphics/canvas.h"
+#include "screens/board_picture.h"
 
 namespace brenmoor {
 
@@ -113,31 +112,6 @@ void DrawFood(Canvas& canvas, Color brush, int x, int y) {
   canvas.brush.color = brush;
   canvas.pen.color = FOOD_PEN;
   canvas.RoundRect(x + 2, y + 2, x + 15, y + 15, CORNER, CORNER);
-}
-
-// What a cell shows; cells of one look draw the same pixels.
-enum class Look { kNone, kBody, kWall, kFood, kFood4, kFood7, kFood13, kCount };
-
-Look LookOf(std::int32_t code) {
-  switch (code) {
-    case DIR_UP:
-    case DIR_RIGHT:
-    case DIR_DOWN:
-    case DIR_LEFT:
-      return Look::kBody;
-    case CELL_WALL:
-      return Look::kWall;
-    case CELL_FOOD:
-      return Look::kFood;
-    case CELL_FOOD_4:
-      return Look::kFood4;
-    case CELL_FOOD_7:
-      return Look::kFood7;
-    case CELL_FOOD_13:
-      return Look::kFood13;
-    default:
-      return Look::kNone;
-  }
 }
 
 // Every shape stays within its own cell.
@@ -247,72 +221,14 @@ void DrawBanners(const Game& game, Canvas& canvas) {
   }
 }
 
-// Everything DrawBoard reads. Stored byte for byte as the image's label, so it
-// has no padding that could differ between equal pictures.
-struct Picture {
-  Grid board;
-  std::int32_t portal_top_id;
-  std::array<std::int32_t, PORTAL_IDS> portal_row;
-  std::array<std::int32_t, PORTAL_IDS> portal_col;
-  std::int32_t head_row, head_col, heading, energy, level, lives;
-  std::int32_t intro, dying, blink;
-};
-static_assert(std::has_unique_object_representations_v<Picture>);
-
-Picture PictureOf(const Game& game) {
-  return {game.board,    game.portal_top_id, game.portal_row,       game.portal_col,
-          game.head_row, game.head_col,      game.heading,          game.energy,
-          game.level,    game.lives,         game.intro_frames > 0, game.dying_frames > 0,
-          game.blink};
-}
-
-std::string LabelOf(const Picture& picture) {
-  return {reinterpret_cast<const char*>(&picture), sizeof picture};
-}
-
-std::optional<Picture> PictureIn(std::string_view label) {
-  if (label.size() != sizeof(Picture)) return std::nullopt;
-  Picture picture;
-  std::memcpy(&picture, label.data(), sizeof picture);
-  return picture;
-}
-
-bool OnBoard(const Picture& picture) {
-  return picture.head_row >= 0 && picture.head_row < BOARD_SIZE && picture.head_col >= 0 &&
-         picture.head_col < BOARD_SIZE;
-}
-
-// Cells the step changed, and both heads, and every body cell when the snake
-// blinks: all of them clear of portals, with the portals and banners as they
-// were. Then each of these cells shows only background, its look and maybe the
-// head, and a banner drawn again over them.
-std::optional<std::vector<std::pair<int, int>>> ChangedCells(const Game& game, Canvas& canvas,
-                                                             const Picture& shown,
-                                                             const Picture& wanted) {
-  if (shown.portal_top_id != wanted.portal_top_id || shown.portal_row != wanted.portal_row ||
-      shown.portal_col != wanted.portal_col || shown.intro != wanted.intro ||
-      shown.dying != wanted.dying || shown.level != wanted.level || shown.lives != wanted.lives ||
-      !OnBoard(shown) || !OnBoard(wanted)) {
-    return std::nullopt;
-  }
-  const bool blinked = shown.blink != wanted.blink;
-  std::vector<std::pair<int, int>> cells;
-  for (int r = 0; r < BOARD_SIZE; ++r) {
-    for (int c = 0; c < BOARD_SIZE; ++c) {
-      const bool head = (r == shown.head_row && c == shown.head_col) ||
-                        (r == wanted.head_row && c == wanted.head_col);
-      const Look look = LookOf(wanted.board[std::size_t(r)][std::size_t(c)]);
-      if (head || look != LookOf(shown.board[std::size_t(r)][std::size_t(c)]) ||
-          (blinked && look == Look::kBody)) {
-        cells.emplace_back(r, c);
-      }
-    }
-  }
+// A cell under a portal's tile or number cannot be repainted on its own.
+bool ClearOfPortals(const Game& game, Canvas& canvas,
+                    const std::vector<std::pair<int, int>>& cells) {
   const CellMask covered = PortalCover(game, canvas);
   for (const auto& [r, c] : cells) {
-    if (covered[std::size_t(r)][std::size_t(c)]) return std::nullopt;
+    if (covered[std::size_t(r)][std::size_t(c)]) return false;
   }
-  return cells;
+  return true;
 }
 
 // A banner whose rows no cell touched is still whole, and TextOut leaves it.
@@ -353,8 +269,8 @@ void DrawBoard(const Game& game) {
   if (canvas.Recall(label)) return;
   const std::string_view shown_label = canvas.Labelled();
   const std::optional<Picture> shown = PictureIn(shown_label);
-  const auto cells = shown ? ChangedCells(game, canvas, *shown, wanted) : std::nullopt;
-  if (cells) {
+  const auto cells = shown ? ChangedCells(*shown, wanted) : std::nullopt;
+  if (cells && ClearOfPortals(game, canvas, *cells)) {
     // The font is the one the full repaint of the shown picture left, as ours would.
     canvas.Recall(shown_label);
     RepaintCells(game, canvas, *cells);
