@@ -12,14 +12,13 @@
 
 #include "graphics/canvas.h"
 #include "screens/board_picture.h"
+#include "screens/centered_text.h"
 
 namespace brenmoor {
 
 namespace {
 
 constexpr int CORNER = 9;  // rounded cells and tiles take a 9 x 9 corner ellipse
-constexpr int BANNER_X = 280;
-constexpr int BANNER_Y = 280;
 constexpr int BANNER_FONT_SIZE = 12;
 constexpr int PORTAL_FONT_SIZE = 11;
 
@@ -43,13 +42,6 @@ constexpr std::array<std::array<int, 12>, 4> eye_dy = {{
 }};
 constexpr std::array<Color, 12> eye_colors = {clLime, clLime, clLime,   clLime,   clLime,  clLime,
                                               clLime, clLime, clYellow, clYellow, clBlack, clBlack};
-
-// Where DrawCenteredText puts a text's box.
-Rect CenteredBox(Canvas& canvas, int x, int y, std::string_view cp1252_text) {
-  TextSize size = canvas.TextExtent(cp1252_text);
-  const int left = x - size.cx / 2, top = y - size.cy / 2;
-  return {left, top, left + size.cx, top + size.cy};
-}
 
 // The cells that something other than the background lies under when the
 // cells are drawn.
@@ -202,7 +194,7 @@ void DrawBanner(Canvas& canvas, Color box, Color ink, const std::string& text) {
   canvas.font.size = BANNER_FONT_SIZE;
   canvas.brush.color = box;
   canvas.font.color = ink;
-  DrawCenteredText(canvas, BANNER_X, BANNER_Y, text);
+  DrawCenteredText(canvas, IMAGE_CENTER.x, IMAGE_CENTER.y, text);
 }
 
 // Tested one after the other, so were both counters running the lives banner would win.
@@ -251,11 +243,6 @@ void RepaintAll(const Game& game, Canvas& canvas) {
 }
 
 }  // namespace
-
-void DrawCenteredText(Canvas& canvas, int x, int y, std::string_view cp1252_text) {
-  const Rect box = CenteredBox(canvas, x, y, cp1252_text);
-  canvas.TextOut(box.left, box.top, cp1252_text);
-}
 
 void DrawPauseBanner(Canvas& canvas) { DrawBanner(canvas, clFuchsia, clYellow, " PAUSADO "); }
 
