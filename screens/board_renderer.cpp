@@ -19,6 +19,8 @@ namespace brenmoor {
 namespace {
 
 constexpr int CORNER = 9;  // rounded cells and tiles take a 9 x 9 corner ellipse
+// A cell's middle pixel, from its top left: portal numbers and the face centre on it.
+constexpr int CELL_CENTER = CELL_PIXELS / 2;
 constexpr int BANNER_FONT_SIZE = 12;
 constexpr int PORTAL_FONT_SIZE = 11;
 
@@ -69,7 +71,7 @@ void DrawPortals(const Game& game, Canvas& canvas) {
     canvas.pen.color = Rgb(22 * n + 24, 11 * n + 12, 17 * n + 99);
     canvas.brush.color = Rgb(252 - 17 * n, 11 * n + 12, 22 * n + 24);
     canvas.RoundRect(x, y, x + CELL_PIXELS, y + CELL_PIXELS, CORNER, CORNER);
-    DrawCenteredText(canvas, x + 8, y + 8, std::to_string(n));
+    DrawCenteredText(canvas, x + CELL_CENTER, y + CELL_CENTER, std::to_string(n));
   }
 }
 
@@ -81,7 +83,7 @@ CellMask PortalCover(const Game& game, Canvas& canvas) {
     int x = CELL_PIXELS * game.portal_col[std::size_t(id)];
     int y = CELL_PIXELS * game.portal_row[std::size_t(id)];
     Cover(covered, {x, y, x + CELL_PIXELS, y + CELL_PIXELS});
-    Cover(covered, CenteredBox(canvas, x + 8, y + 8, std::to_string(id / 2)));
+    Cover(covered, CenteredBox(canvas, x + CELL_CENTER, y + CELL_CENTER, std::to_string(id / 2)));
   }
   return covered;
 }
@@ -186,7 +188,7 @@ void DrawHead(const Game& game, Canvas& canvas) {
   const auto& dx = eye_dx[std::size_t(game.heading)];
   const auto& dy = eye_dy[std::size_t(game.heading)];
   for (std::size_t i = 0; i < eye_colors.size(); ++i) {
-    canvas.Pixels(x + 8 + dx[i], y + 8 + dy[i], eye_colors[i]);
+    canvas.Pixels(x + CELL_CENTER + dx[i], y + CELL_CENTER + dy[i], eye_colors[i]);
   }
 }
 
