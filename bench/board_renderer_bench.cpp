@@ -44,7 +44,7 @@ void BM_DrawBoardBusyLevel(benchmark::State& state) {
     // Drawn on since, the image no longer shows a board: the repaint is whole,
     // as on the first frame of a level.
     canvas.Pixels(0, 0, clWhite);
-    DrawBoard(game);
+    DrawBoard(game, canvas);
     benchmark::DoNotOptimize(canvas.data());
   }
 }
@@ -58,13 +58,13 @@ void BM_DrawBoardBusyStep(benchmark::State& state) {
   Game game(canvas, random);
   FillBusyLevel(game);
   game.intro_frames = 0;
-  DrawBoard(game);
+  DrawBoard(game, canvas);
   for (auto _ : state) {
     const bool back = game.head_col == 17;
     game.head_col = back ? 16 : 17;
     game.board[30][16] = back ? DIR_UP : CELL_EMPTY;
     game.energy = back ? 40 : 39;
-    DrawBoard(game);
+    DrawBoard(game, canvas);
     benchmark::DoNotOptimize(canvas.data());
   }
 }

@@ -251,8 +251,7 @@ void DrawPauseBanner(Canvas& canvas) { DrawBanner(canvas, clFuchsia, clYellow, "
 // The interludes repaint the board on every frame, mostly unchanged: an image
 // that still shows this very board is left as it stands. A step changes a few
 // cells, and an image that still shows the board before it gets only those.
-void DrawBoard(const Game& game) {
-  Canvas& canvas = game.canvas;
+void DrawBoard(const Game& game, Canvas& canvas) {
   const Picture wanted = PictureOf(game);
   std::string label = LabelOf(wanted);
   if (canvas.Recall(label)) return;

@@ -10,8 +10,8 @@ class Canvas;
 // Puts the pause banner over the picture as it stands.
 void DrawPauseBanner(Canvas& canvas);
 
-// Repaints the whole off-screen image (game.canvas): background, portals,
-// cells, head and face, banners.
-void DrawBoard(const Game& game);
+// Repaints the whole image with the game's board: background, portals, cells,
+// head and face, banners.
+void DrawBoard(const Game& game, Canvas& canvas);
 
 }  // namespace brenmoor

@@ -133,12 +133,12 @@ TEST(PlayPropertyTest, TheBoardDrawnOverTheLastOneIsTheBoardDrawnAnew) {
       const std::uint64_t before = canvas.changes();
       game.phase(game);
       if (!ShowsTheBoard(game.phase)) continue;
-      DrawBoard(game);
+      DrawBoard(game, game.canvas);
       const int rows = RowsChangedSince(canvas, before);
       partial_repaints += rows > 0 && rows < Canvas::kHeight ? 1 : 0;
       CopyPicture(game, reference);
       anew.Pixels(0, 0, clWhite);  // so that the reference is painted whole
-      DrawBoard(reference);
+      DrawBoard(reference, anew);
       ASSERT_EQ(
           std::memcmp(canvas.data(), anew.data(), sizeof(Color) * Canvas::kWidth * Canvas::kHeight),
           0)

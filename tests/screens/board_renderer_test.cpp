@@ -53,7 +53,7 @@ class BoardRendererTest : public ::testing::Test {
 };
 
 TEST_F(BoardRendererTest, EmptyBoardShowsOnlyTheBackgroundAndTheHead) {
-  DrawBoard(game);
+  DrawBoard(game, game.canvas);
   for (int row = 0; row < BOARD_SIZE; ++row) {
     for (int col = 0; col < BOARD_SIZE; ++col) {
       if (row == HEAD_ROW && col == HEAD_COL) continue;
@@ -64,7 +64,7 @@ TEST_F(BoardRendererTest, EmptyBoardShowsOnlyTheBackgroundAndTheHead) {
 
 TEST_F(BoardRendererTest, SetsThePortalFontEvenWithoutPortals) {
   game.canvas.font = {clBlack, 30};
-  DrawBoard(game);
+  DrawBoard(game, game.canvas);
   EXPECT_EQ(game.canvas.font.size, 11);
   EXPECT_EQ(game.canvas.font.color, PORTAL_INK);
 }
@@ -123,7 +123,7 @@ TEST_P(CellTest, PaintsTheCellByItsCode) {
   const CellCase& c = GetParam();
   game.board[CELL_ROW][CELL_COL] = c.code;
   game.blink = c.blink;
-  DrawBoard(game);
+  DrawBoard(game, game.canvas);
   for (const Probe& p : c.probes) {
     EXPECT_TRUE(PixelIs(game.canvas, CELL_X + p.dx, CELL_Y + p.dy, p.color));
   }
@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(Codes, CellTest,
 TEST_F(BoardRendererTest, CodesWithoutAPictureLeaveTheCellBare) {
   for (std::int32_t code : {-1, 4, 5, 14, 16, 19, 30, 32, 62, 64, 126, 128, 254, 256, 1022, 1024}) {
     game.board[CELL_ROW][CELL_COL] = code;
-    DrawBoard(game);
+    DrawBoard(game, game.canvas);
     EXPECT_TRUE(CellIsBackground(CELL_ROW, CELL_COL)) << "code " << code;
   }
 }
@@ -182,7 +182,7 @@ TEST_P(HeadColourTest, HeadLightensWithEnergyAndBlinksInItsOwnColours) {
   const HeadCase& c = GetParam();
   game.energy = c.energy;
   game.blink = c.blink;
-  DrawBoard(game);
+  DrawBoard(game, game.canvas);
   int x = HEAD_COL * CELL_PIXELS;
   int y = HEAD_ROW * CELL_PIXELS;
   EXPECT_TRUE(PixelIs(game.canvas, x + 8, y + 8, c.brush));
@@ -211,7 +211,7 @@ TEST_P(FaceTest, FaceLooksTheWayTheSnakeHeads) {
   std::int32_t heading = GetParam();
   game.heading = heading;
   game.energy = 20;
-  DrawBoard(game);
+  DrawBoard(game, game.canvas);
   int ahead_x = dir_dx[std::size_t(heading)];
   int ahead_y = dir_dy[std::size_t(heading)];
   int side_x = -ahead_y;
@@ -240,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(Headings, FaceTest,
 
 TEST_F(BoardRendererTest, FacingRightPutsTheBlackDotsAtTheRightEdge) {
   game.heading = DIR_RIGHT;
-  DrawBoard(game);
+  DrawBoard(game, game.canvas);
   int x = HEAD_COL * CELL_PIXELS;
   int y = HEAD_ROW * CELL_PIXELS;
   EXPECT_TRUE(PixelIs(game.canvas, x + 14, y + 6, clBlack));
@@ -271,7 +271,7 @@ class PortalTest : public BoardRendererTest, public ::testing::WithParamInterfac
 TEST_P(PortalTest, BothCellsOfAPairShowItsColoursAndNumber) {
   const PortalCase& c = GetParam();
   PlacePairs(game, 9);
-  DrawBoard(game);
+  DrawBoard(game, game.canvas);
   int y = (2 * c.pair + 1) * CELL_PIXELS;
   for (int x : {4 * CELL_PIXELS, 24 * CELL_PIXELS}) {
     EXPECT_TRUE(PixelIs(game.canvas, x, y + 8, c.pen));
@@ -292,11 +292,11 @@ INSTANTIATE_TEST_SUITE_P(Pairs, PortalTest,
 TEST_F(BoardRendererTest, BodyOnAPortalHidesItsTileUntilTheCellIsEmptyAgain) {
   PlacePairs(game, 1);
   game.board[3][4] = DIR_RIGHT;
-  DrawBoard(game);
+  DrawBoard(game, game.canvas);
   EXPECT_TRUE(PixelIs(game.canvas, 4 * CELL_PIXELS + 8, 3 * CELL_PIXELS + 8, clGreen));
   EXPECT_TRUE(PixelIs(game.canvas, 24 * CELL_PIXELS + 1, 3 * CELL_PIXELS + 8, Rgb(235, 23, 46)));
   game.board[3][4] = CELL_EMPTY;
-  DrawBoard(game);
+  DrawBoard(game, game.canvas);
   EXPECT_TRUE(PixelIs(game.canvas, 4 * CELL_PIXELS + 1, 3 * CELL_PIXELS + 8, Rgb(235, 23, 46)));
 }
 
@@ -329,7 +329,7 @@ TEST_P(BannerTest, ShowsTheBannerOfTheRunningCountdownOverTheSnake) {
   game.dying_frames = c.dying_frames;
   game.level = c.level;
   game.lives = c.lives;
-  DrawBoard(game);
+  DrawBoard(game, game.canvas);
   EXPECT_TRUE(ShowsText(game.canvas, 280, 280, c.style, c.text));
 }
 
@@ -346,7 +346,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(BoardRendererTest, NoBannerOnceBothCountdownsAreOver) {
   game.level = 7;
   game.lives = 3;
-  DrawBoard(game);
+  DrawBoard(game, game.canvas);
   EXPECT_TRUE(CellIsBackground(16, 16));
   EXPECT_TRUE(CellIsBackground(16, 15));
 }
@@ -354,10 +354,10 @@ TEST_F(BoardRendererTest, NoBannerOnceBothCountdownsAreOver) {
 // The interludes repaint an unchanged board on every frame.
 TEST_F(BoardRendererTest, AnImageStillShowingTheBoardIsLeftAsItStands) {
   game.board[CELL_ROW][CELL_COL] = CELL_WALL;
-  DrawBoard(game);
+  DrawBoard(game, game.canvas);
   const std::uint64_t drawn = game.canvas.changes();
   game.canvas.font = {clBlack, 30};
-  DrawBoard(game);
+  DrawBoard(game, game.canvas);
   EXPECT_EQ(game.canvas.changes(), drawn);
   // The canvas is left set as a repaint leaves it.
   EXPECT_EQ(game.canvas.font.size, 11);
@@ -365,15 +365,15 @@ TEST_F(BoardRendererTest, AnImageStillShowingTheBoardIsLeftAsItStands) {
 }
 
 TEST_F(BoardRendererTest, RepaintsWhenTheBoardChangedOrSomethingElseDrew) {
-  DrawBoard(game);
+  DrawBoard(game, game.canvas);
   game.canvas.Pixels(CELL_X + 3, CELL_Y + 3, clRed);
-  DrawBoard(game);
+  DrawBoard(game, game.canvas);
   EXPECT_TRUE(CellIsBackground(CELL_ROW, CELL_COL));
   game.board[CELL_ROW][CELL_COL] = CELL_WALL;
-  DrawBoard(game);
+  DrawBoard(game, game.canvas);
   EXPECT_TRUE(PixelIs(game.canvas, CELL_X, CELL_Y, clSilver));
   game.board[CELL_ROW][CELL_COL] = CELL_EMPTY;
-  DrawBoard(game);
+  DrawBoard(game, game.canvas);
   EXPECT_TRUE(CellIsBackground(CELL_ROW, CELL_COL));
 }
 
@@ -416,7 +416,7 @@ TEST(BoardRendererCopies, EveryCellLooksAsIfDrawnAlone) {
   for (std::uint64_t seed : {1, 2, 3}) {
     testing::TestGame busy(seed), alone(seed);
     FillBusyBoard(busy.game, busy.random);
-    DrawBoard(busy.game);
+    DrawBoard(busy.game, busy.canvas);
     Game& single = alone.game;
     single.portal_top_id = busy.game.portal_top_id;
     single.portal_row = busy.game.portal_row;
@@ -430,7 +430,7 @@ TEST(BoardRendererCopies, EveryCellLooksAsIfDrawnAlone) {
     for (int r = 0; r < BOARD_SIZE; ++r) {
       for (int c = 0; c < BOARD_SIZE; ++c) {
         single.board[r][c] = busy.game.board[r][c];
-        DrawBoard(single);
+        DrawBoard(single, alone.canvas);
         ASSERT_TRUE(SameCell(busy.canvas, alone.canvas, r, c))
             << "seed " << seed << ", cell (" << r << ", " << c << ")";
         single.board[r][c] = CELL_EMPTY;
