@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "game/level_setup.h"
+#include "game/play_area.h"
 #include "tests/support/canvas_probe.h"
 #include "tests/support/test_game.h"
 
@@ -382,11 +384,9 @@ TEST_F(BoardRendererTest, RepaintsWhenTheBoardChangedOrSomethingElseDrew) {
 void FillBusyBoard(Game& game, RandomSource& random) {
   constexpr std::int32_t kinds[] = {CELL_WALL,    CELL_FOOD, CELL_FOOD_4, CELL_FOOD_7,
                                     CELL_FOOD_13, DIR_UP,    DIR_LEFT,    CELL_EMPTY};
-  for (int r = 0; r < BOARD_SIZE; ++r) {
-    for (int c = 0; c < BOARD_SIZE; ++c) {
-      bool ring = r == 0 || c == 0 || r == BOARD_SIZE - 1 || c == BOARD_SIZE - 1;
-      game.board[r][c] = ring ? CELL_WALL : kinds[random.Random(8)];
-    }
+  ClearBoard(game);
+  for (int r = PLAY_FIRST; r <= PLAY_LAST; ++r) {
+    for (int c = PLAY_FIRST; c <= PLAY_LAST; ++c) game.board[r][c] = kinds[random.Random(8)];
   }
   game.portal_top_id = 19;
   for (int id = 2; id <= game.portal_top_id; ++id) {
