@@ -2,8 +2,10 @@
 // the title screen.
 #include <benchmark/benchmark.h>
 
-#include "phases/phases.h"
+#include "game/level_setup.h"
+#include "game/play_area.h"
 #include "graphics/canvas.h"
+#include "phases/phases.h"
 #include "platform/random_source.h"
 #include "screens/board_renderer.h"
 
@@ -15,11 +17,9 @@ namespace {
 void FillBusyLevel(Game& game) {
   constexpr std::int32_t kinds[] = {CELL_WALL,   CELL_WALL,    CELL_FOOD,  CELL_FOOD_4,
                                     CELL_FOOD_7, CELL_FOOD_13, CELL_EMPTY, CELL_EMPTY};
-  for (int r = 0; r < BOARD_SIZE; ++r) {
-    for (int c = 0; c < BOARD_SIZE; ++c) {
-      bool ring = r == 0 || c == 0 || r == BOARD_SIZE - 1 || c == BOARD_SIZE - 1;
-      game.board[r][c] = ring ? CELL_WALL : kinds[game.random.Random(8)];
-    }
+  ClearBoard(game);
+  for (int r = PLAY_FIRST; r <= PLAY_LAST; ++r) {
+    for (int c = PLAY_FIRST; c <= PLAY_LAST; ++c) game.board[r][c] = kinds[game.random.Random(8)];
   }
   for (int r = 2; r <= 30; ++r) game.board[r][16] = DIR_UP;
   game.head_row = 1;
@@ -44,7 +44,7 @@ void BM_DrawBoardBusyLevel(benchmark::State& state) {
     // Drawn on since, the image no longer shows a board: the repaint is whole,
     // as on the first frame of a level.
     canvas.Pixels(0, 0, clWhite);
-    DrawBoard(game);
+    DrawBoard(game, canvas);
     benchmark::DoNotOptimize(canvas.data());
   }
 }
@@ -58,13 +58,13 @@ void BM_DrawBoardBusyStep(benchmark::State& state) {
   Game game(canvas, random);
   FillBusyLevel(game);
   game.intro_frames = 0;
-  DrawBoard(game);
+  DrawBoard(game, canvas);
   for (auto _ : state) {
     const bool back = game.head_col == 17;
     game.head_col = back ? 16 : 17;
     game.board[30][16] = back ? DIR_UP : CELL_EMPTY;
     game.energy = back ? 40 : 39;
-    DrawBoard(game);
+    DrawBoard(game, canvas);
     benchmark::DoNotOptimize(canvas.data());
   }
 }

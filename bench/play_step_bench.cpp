@@ -2,8 +2,10 @@
 // a waiting frame.
 #include <benchmark/benchmark.h>
 
-#include "phases/phases.h"
+#include "game/level_setup.h"
 #include "graphics/canvas.h"
+#include "phases/phases.h"
+#include "phases/start_game.h"
 #include "platform/random_source.h"
 
 namespace brenmoor {
@@ -11,19 +13,11 @@ namespace {
 
 // The ring, an empty play area, one food out of the way and the start snake.
 void LayOpenLevel(Game& game) {
-  for (std::int32_t row = 0; row < BOARD_SIZE; ++row) {
-    for (std::int32_t col = 0; col < BOARD_SIZE; ++col) {
-      bool ring = row == 0 || col == 0 || row == BOARD_SIZE - 1 || col == BOARD_SIZE - 1;
-      game.board[row][col] = ring ? CELL_WALL : CELL_EMPTY;
-    }
-  }
+  StartGame(game, 1);
+  ClearBoard(game);
   game.board[31][31] = CELL_FOOD;
   game.food_left = 1;
-  for (std::int32_t row = 14; row <= 17; ++row) game.board[row][16] = DIR_UP;
-  game.head_row = 14;
-  game.head_col = 16;
-  game.tail_row = 17;
-  game.tail_col = 16;
+  LayStartSnake(game);
   game.portal_top_id = 1;
   game.phase = PlayPhase;
 }

@@ -29,19 +29,6 @@ void ClearPortalMarks(Game& game) {
   }
 }
 
-void LayStartSnake(Game& game) {
-  game.head_row = START_HEAD_ROW;
-  game.head_col = START_COL;
-  game.tail_row = START_TAIL_ROW;
-  game.tail_col = START_COL;
-  for (std::int32_t row = START_HEAD_ROW; row <= START_TAIL_ROW; ++row) {
-    game.board[row][START_COL] = DIR_UP;
-  }
-  game.heading = DIR_UP;
-  game.wanted_heading = DIR_UP;
-  game.last_heading = DIR_UP;
-}
-
 void ResetLevelCounters(Game& game) {
   game.step_period = std::max(21 - game.level / 6, 0);
   game.step_wait = game.step_period;
@@ -61,6 +48,19 @@ void ClearBoard(Game& game) {
     row.front() = CELL_WALL;
     row.back() = CELL_WALL;
   }
+}
+
+void LayStartSnake(Game& game) {
+  game.head_row = START_HEAD_ROW;
+  game.head_col = START_COL;
+  game.tail_row = START_TAIL_ROW;
+  game.tail_col = START_COL;
+  for (std::int32_t row = START_HEAD_ROW; row <= START_TAIL_ROW; ++row) {
+    game.board[row][START_COL] = DIR_UP;
+  }
+  game.heading = DIR_UP;
+  game.wanted_heading = DIR_UP;
+  game.last_heading = DIR_UP;
 }
 
 void PlacePortals(Game& game) {

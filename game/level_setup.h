@@ -1,5 +1,5 @@
 // Building a level: the whole of it, and the steps worth calling on their own
-// (a fresh ringed board, and the portal pairs of game.level on it).
+// (a fresh ringed board, the portal pairs of game.level on it, the start snake).
 #pragma once
 
 #include "game/game.h"
@@ -12,6 +12,9 @@ void BuildNextLevel(Game& game);
 
 // Play area empty, ring wall.
 void ClearBoard(Game& game);
+
+// The snake at its start, heading up, laid over whatever its cells hold.
+void LayStartSnake(Game& game);
 
 // Clears the inner portal_at and places the pairs of game.level, marking their
 // cells on the board with their ids.

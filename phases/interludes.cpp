@@ -14,13 +14,13 @@ void PausedPhase(Game& game) {
 
 void LevelIntroPhase(Game& game) {
   --game.intro_frames;
-  DrawBoard(game);
+  DrawBoard(game, game.canvas);
   if (game.intro_frames <= 0) game.phase = PlayPhase;
 }
 
 void LevelCompletePhase(Game& game) {
   --game.complete_frames;
-  DrawBoard(game);
+  DrawBoard(game, game.canvas);
   if (game.complete_frames <= 0) game.phase = SetupLevel;
 }
 
@@ -28,7 +28,7 @@ void LevelCompletePhase(Game& game) {
 void DyingPhase(Game& game) {
   --game.dying_frames;
   game.blink = (game.dying_frames / 10) % 2 != 0;
-  DrawBoard(game);
+  DrawBoard(game, game.canvas);
   if (game.dying_frames > 0) return;
   if (game.lives > 0) {
     // The same level number again, with a fresh layout.

@@ -43,7 +43,7 @@ void LoseLife(Game& game) {
 
 void FinishStep(Game& game) {
   if (game.energy >= 1) --game.energy;
-  DrawBoard(game);
+  DrawBoard(game, game.canvas);
   if (game.food_left <= 0) {
     game.score += LEVEL_BONUS;
     game.complete_frames = COMPLETE_FRAMES;

@@ -3,10 +3,10 @@
 #include <cstdint>
 
 #include "game/key_lockout.h"
+#include "game/title_line.h"
+#include "graphics/canvas.h"
 #include "phases/phases.h"
 #include "phases/start_game.h"
-#include "graphics/canvas.h"
-#include "screens/title_line.h"
 #include "screens/title_texts.h"
 
 namespace brenmoor {

@@ -4,23 +4,23 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "graphics/canvas.h"
+#include "screens/board_picture.h"
+#include "screens/centered_text.h"
 
 namespace brenmoor {
 
 namespace {
 
 constexpr int CORNER = 9;  // rounded cells and tiles take a 9 x 9 corner ellipse
-constexpr int BANNER_X = 280;
-constexpr int BANNER_Y = 280;
+// A cell's middle pixel, from its top left: portal numbers and the face centre on it.
+constexpr int CELL_CENTER = CELL_PIXELS / 2;
 constexpr int BANNER_FONT_SIZE = 12;
 constexpr int PORTAL_FONT_SIZE = 11;
 
@@ -44,13 +44,6 @@ constexpr std::array<std::array<int, 12>, 4> eye_dy = {{
 }};
 constexpr std::array<Color, 12> eye_colors = {clLime, clLime, clLime,   clLime,   clLime,  clLime,
                                               clLime, clLime, clYellow, clYellow, clBlack, clBlack};
-
-// Where DrawCenteredText puts a text's box.
-Rect CenteredBox(Canvas& canvas, int x, int y, std::string_view cp1252_text) {
-  TextSize size = canvas.TextExtent(cp1252_text);
-  const int left = x - size.cx / 2, top = y - size.cy / 2;
-  return {left, top, left + size.cx, top + size.cy};
-}
 
 // The cells that something other than the background lies under when the
 // cells are drawn.
@@ -78,7 +71,7 @@ void DrawPortals(const Game& game, Canvas& canvas) {
     canvas.pen.color = Rgb(22 * n + 24, 11 * n + 12, 17 * n + 99);
     canvas.brush.color = Rgb(252 - 17 * n, 11 * n + 12, 22 * n + 24);
     canvas.RoundRect(x, y, x + CELL_PIXELS, y + CELL_PIXELS, CORNER, CORNER);
-    DrawCenteredText(canvas, x + 8, y + 8, std::to_string(n));
+    DrawCenteredText(canvas, x + CELL_CENTER, y + CELL_CENTER, std::to_string(n));
   }
 }
 
@@ -90,7 +83,7 @@ CellMask PortalCover(const Game& game, Canvas& canvas) {
     int x = CELL_PIXELS * game.portal_col[std::size_t(id)];
     int y = CELL_PIXELS * game.portal_row[std::size_t(id)];
     Cover(covered, {x, y, x + CELL_PIXELS, y + CELL_PIXELS});
-    Cover(covered, CenteredBox(canvas, x + 8, y + 8, std::to_string(id / 2)));
+    Cover(covered, CenteredBox(canvas, x + CELL_CENTER, y + CELL_CENTER, std::to_string(id / 2)));
   }
   return covered;
 }
@@ -113,31 +106,6 @@ void DrawFood(Canvas& canvas, Color brush, int x, int y) {
   canvas.brush.color = brush;
   canvas.pen.color = FOOD_PEN;
   canvas.RoundRect(x + 2, y + 2, x + 15, y + 15, CORNER, CORNER);
-}
-
-// What a cell shows; cells of one look draw the same pixels.
-enum class Look { kNone, kBody, kWall, kFood, kFood4, kFood7, kFood13, kCount };
-
-Look LookOf(std::int32_t code) {
-  switch (code) {
-    case DIR_UP:
-    case DIR_RIGHT:
-    case DIR_DOWN:
-    case DIR_LEFT:
-      return Look::kBody;
-    case CELL_WALL:
-      return Look::kWall;
-    case CELL_FOOD:
-      return Look::kFood;
-    case CELL_FOOD_4:
-      return Look::kFood4;
-    case CELL_FOOD_7:
-      return Look::kFood7;
-    case CELL_FOOD_13:
-      return Look::kFood13;
-    default:
-      return Look::kNone;
-  }
 }
 
 // Every shape stays within its own cell.
@@ -220,7 +188,7 @@ void DrawHead(const Game& game, Canvas& canvas) {
   const auto& dx = eye_dx[std::size_t(game.heading)];
   const auto& dy = eye_dy[std::size_t(game.heading)];
   for (std::size_t i = 0; i < eye_colors.size(); ++i) {
-    canvas.Pixels(x + 8 + dx[i], y + 8 + dy[i], eye_colors[i]);
+    canvas.Pixels(x + CELL_CENTER + dx[i], y + CELL_CENTER + dy[i], eye_colors[i]);
   }
 }
 
@@ -228,7 +196,7 @@ void DrawBanner(Canvas& canvas, Color box, Color ink, const std::string& text) {
   canvas.font.size = BANNER_FONT_SIZE;
   canvas.brush.color = box;
   canvas.font.color = ink;
-  DrawCenteredText(canvas, BANNER_X, BANNER_Y, text);
+  DrawCenteredText(canvas, IMAGE_CENTER.x, IMAGE_CENTER.y, text);
 }
 
 // Tested one after the other, so were both counters running the lives banner would win.
@@ -247,72 +215,14 @@ void DrawBanners(const Game& game, Canvas& canvas) {
   }
 }
 
-// Everything DrawBoard reads. Stored byte for byte as the image's label, so it
-// has no padding that could differ between equal pictures.
-struct Picture {
-  Grid board;
-  std::int32_t portal_top_id;
-  std::array<std::int32_t, PORTAL_IDS> portal_row;
-  std::array<std::int32_t, PORTAL_IDS> portal_col;
-  std::int32_t head_row, head_col, heading, energy, level, lives;
-  std::int32_t intro, dying, blink;
-};
-static_assert(std::has_unique_object_representations_v<Picture>);
-
-Picture PictureOf(const Game& game) {
-  return {game.board,    game.portal_top_id, game.portal_row,       game.portal_col,
-          game.head_row, game.head_col,      game.heading,          game.energy,
-          game.level,    game.lives,         game.intro_frames > 0, game.dying_frames > 0,
-          game.blink};
-}
-
-std::string LabelOf(const Picture& picture) {
-  return {reinterpret_cast<const char*>(&picture), sizeof picture};
-}
-
-std::optional<Picture> PictureIn(std::string_view label) {
-  if (label.size() != sizeof(Picture)) return std::nullopt;
-  Picture picture;
-  std::memcpy(&picture, label.data(), sizeof picture);
-  return picture;
-}
-
-bool OnBoard(const Picture& picture) {
-  return picture.head_row >= 0 && picture.head_row < BOARD_SIZE && picture.head_col >= 0 &&
-         picture.head_col < BOARD_SIZE;
-}
-
-// Cells the step changed, and both heads, and every body cell when the snake
-// blinks: all of them clear of portals, with the portals and banners as they
-// were. Then each of these cells shows only background, its look and maybe the
-// head, and a banner drawn again over them.
-std::optional<std::vector<std::pair<int, int>>> ChangedCells(const Game& game, Canvas& canvas,
-                                                             const Picture& shown,
-                                                             const Picture& wanted) {
-  if (shown.portal_top_id != wanted.portal_top_id || shown.portal_row != wanted.portal_row ||
-      shown.portal_col != wanted.portal_col || shown.intro != wanted.intro ||
-      shown.dying != wanted.dying || shown.level != wanted.level || shown.lives != wanted.lives ||
-      !OnBoard(shown) || !OnBoard(wanted)) {
-    return std::nullopt;
-  }
-  const bool blinked = shown.blink != wanted.blink;
-  std::vector<std::pair<int, int>> cells;
-  for (int r = 0; r < BOARD_SIZE; ++r) {
-    for (int c = 0; c < BOARD_SIZE; ++c) {
-      const bool head = (r == shown.head_row && c == shown.head_col) ||
-                        (r == wanted.head_row && c == wanted.head_col);
-      const Look look = LookOf(wanted.board[std::size_t(r)][std::size_t(c)]);
-      if (head || look != LookOf(shown.board[std::size_t(r)][std::size_t(c)]) ||
-          (blinked && look == Look::kBody)) {
-        cells.emplace_back(r, c);
-      }
-    }
-  }
+// A cell under a portal's tile or number cannot be repainted on its own.
+bool ClearOfPortals(const Game& game, Canvas& canvas,
+                    const std::vector<std::pair<int, int>>& cells) {
   const CellMask covered = PortalCover(game, canvas);
   for (const auto& [r, c] : cells) {
-    if (covered[std::size_t(r)][std::size_t(c)]) return std::nullopt;
+    if (covered[std::size_t(r)][std::size_t(c)]) return false;
   }
-  return cells;
+  return true;
 }
 
 // A banner whose rows no cell touched is still whole, and TextOut leaves it.
@@ -336,25 +246,19 @@ void RepaintAll(const Game& game, Canvas& canvas) {
 
 }  // namespace
 
-void DrawCenteredText(Canvas& canvas, int x, int y, std::string_view cp1252_text) {
-  const Rect box = CenteredBox(canvas, x, y, cp1252_text);
-  canvas.TextOut(box.left, box.top, cp1252_text);
-}
-
 void DrawPauseBanner(Canvas& canvas) { DrawBanner(canvas, clFuchsia, clYellow, " PAUSADO "); }
 
 // The interludes repaint the board on every frame, mostly unchanged: an image
 // that still shows this very board is left as it stands. A step changes a few
 // cells, and an image that still shows the board before it gets only those.
-void DrawBoard(const Game& game) {
-  Canvas& canvas = game.canvas;
+void DrawBoard(const Game& game, Canvas& canvas) {
   const Picture wanted = PictureOf(game);
   std::string label = LabelOf(wanted);
   if (canvas.Recall(label)) return;
   const std::string_view shown_label = canvas.Labelled();
   const std::optional<Picture> shown = PictureIn(shown_label);
-  const auto cells = shown ? ChangedCells(game, canvas, *shown, wanted) : std::nullopt;
-  if (cells) {
+  const auto cells = shown ? ChangedCells(*shown, wanted) : std::nullopt;
+  if (cells && ClearOfPortals(game, canvas, *cells)) {
     // The font is the one the full repaint of the shown picture left, as ours would.
     canvas.Recall(shown_label);
     RepaintCells(game, canvas, *cells);

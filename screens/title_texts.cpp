@@ -6,15 +6,13 @@
 #include <string_view>
 
 #include "graphics/canvas.h"
-#include "screens/board_renderer.h"
+#include "screens/centered_text.h"
 
 namespace brenmoor {
 
 namespace {
 
 constexpr std::string_view GAME_VERSION = BRENMOOR_VERSION;
-
-constexpr int TEXT_X = 280;
 
 constexpr Color COUNTER_INK = Rgb(125, 225, 95);
 constexpr Color HELP_INK = Rgb(235, 220, 145);
@@ -23,7 +21,7 @@ void DrawTitleText(Canvas& canvas, int y, int size, Color ink, Color box, std::s
   canvas.font.size = size;
   canvas.font.color = ink;
   canvas.brush.color = box;
-  DrawCenteredText(canvas, TEXT_X, y, text);
+  DrawCenteredText(canvas, IMAGE_CENTER.x, y, text);
 }
 
 void DrawHelp(Canvas& canvas, int y, std::string_view text) {

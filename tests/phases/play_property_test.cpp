@@ -7,9 +7,9 @@
 #include <cstring>
 #include <string>
 
+#include "graphics/canvas.h"
 #include "phases/phases.h"
 #include "phases/start_game.h"
-#include "graphics/canvas.h"
 #include "platform/random_source.h"
 #include "screens/board_renderer.h"
 #include "tools/checks/game_watch.h"
@@ -89,23 +89,6 @@ bool ShowsTheBoard(Phase phase) {
          phase == DyingPhase;
 }
 
-// What DrawBoard reads, onto a game that draws elsewhere.
-void CopyPicture(const Game& from, Game& to) {
-  to.board = from.board;
-  to.portal_top_id = from.portal_top_id;
-  to.portal_row = from.portal_row;
-  to.portal_col = from.portal_col;
-  to.head_row = from.head_row;
-  to.head_col = from.head_col;
-  to.heading = from.heading;
-  to.energy = from.energy;
-  to.level = from.level;
-  to.lives = from.lives;
-  to.intro_frames = from.intro_frames;
-  to.dying_frames = from.dying_frames;
-  to.blink = from.blink;
-}
-
 int RowsChangedSince(const Canvas& canvas, std::uint64_t since) {
   int rows = 0;
   for (int y = 0; y < Canvas::kHeight; ++y) rows += canvas.RowChange(y) > since ? 1 : 0;
@@ -117,8 +100,6 @@ int RowsChangedSince(const Canvas& canvas, std::uint64_t since) {
 TEST(PlayPropertyTest, TheBoardDrawnOverTheLastOneIsTheBoardDrawnAnew) {
   int partial_repaints = 0;  // the comparison means something only if some happened
   Canvas anew;
-  RandomSource unused(0);
-  Game reference(anew, unused);
   for (int run = 0; run < kRuns / 2; ++run) {
     Canvas canvas;
     RandomSource random(std::uint64_t(run) + 1);
@@ -133,12 +114,11 @@ TEST(PlayPropertyTest, TheBoardDrawnOverTheLastOneIsTheBoardDrawnAnew) {
       const std::uint64_t before = canvas.changes();
       game.phase(game);
       if (!ShowsTheBoard(game.phase)) continue;
-      DrawBoard(game);
+      DrawBoard(game, game.canvas);
       const int rows = RowsChangedSince(canvas, before);
       partial_repaints += rows > 0 && rows < Canvas::kHeight ? 1 : 0;
-      CopyPicture(game, reference);
       anew.Pixels(0, 0, clWhite);  // so that the reference is painted whole
-      DrawBoard(reference);
+      DrawBoard(game, anew);
       ASSERT_EQ(
           std::memcmp(canvas.data(), anew.data(), sizeof(Color) * Canvas::kWidth * Canvas::kHeight),
           0)

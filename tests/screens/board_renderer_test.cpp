@@ -1,5 +1,5 @@
 // The play screen's pixels: background, each cell code, the head's colours and
-// face, portal tiles with their numbers, the banners, and centred text.
+// face, portal tiles with their numbers, and the banners.
 #include "screens/board_renderer.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "game/level_setup.h"
+#include "game/play_area.h"
 #include "tests/support/canvas_probe.h"
 #include "tests/support/test_game.h"
 
@@ -53,7 +55,7 @@ class BoardRendererTest : public ::testing::Test {
 };
 
 TEST_F(BoardRendererTest, EmptyBoardShowsOnlyTheBackgroundAndTheHead) {
-  DrawBoard(game);
+  DrawBoard(game, game.canvas);
   for (int row = 0; row < BOARD_SIZE; ++row) {
     for (int col = 0; col < BOARD_SIZE; ++col) {
       if (row == HEAD_ROW && col == HEAD_COL) continue;
@@ -64,7 +66,7 @@ TEST_F(BoardRendererTest, EmptyBoardShowsOnlyTheBackgroundAndTheHead) {
 
 TEST_F(BoardRendererTest, SetsThePortalFontEvenWithoutPortals) {
   game.canvas.font = {clBlack, 30};
-  DrawBoard(game);
+  DrawBoard(game, game.canvas);
   EXPECT_EQ(game.canvas.font.size, 11);
   EXPECT_EQ(game.canvas.font.color, PORTAL_INK);
 }
@@ -123,7 +125,7 @@ TEST_P(CellTest, PaintsTheCellByItsCode) {
   const CellCase& c = GetParam();
   game.board[CELL_ROW][CELL_COL] = c.code;
   game.blink = c.blink;
-  DrawBoard(game);
+  DrawBoard(game, game.canvas);
   for (const Probe& p : c.probes) {
     EXPECT_TRUE(PixelIs(game.canvas, CELL_X + p.dx, CELL_Y + p.dy, p.color));
   }
@@ -160,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(Codes, CellTest,
 TEST_F(BoardRendererTest, CodesWithoutAPictureLeaveTheCellBare) {
   for (std::int32_t code : {-1, 4, 5, 14, 16, 19, 30, 32, 62, 64, 126, 128, 254, 256, 1022, 1024}) {
     game.board[CELL_ROW][CELL_COL] = code;
-    DrawBoard(game);
+    DrawBoard(game, game.canvas);
     EXPECT_TRUE(CellIsBackground(CELL_ROW, CELL_COL)) << "code " << code;
   }
 }
@@ -182,7 +184,7 @@ TEST_P(HeadColourTest, HeadLightensWithEnergyAndBlinksInItsOwnColours) {
   const HeadCase& c = GetParam();
   game.energy = c.energy;
   game.blink = c.blink;
-  DrawBoard(game);
+  DrawBoard(game, game.canvas);
   int x = HEAD_COL * CELL_PIXELS;
   int y = HEAD_ROW * CELL_PIXELS;
   EXPECT_TRUE(PixelIs(game.canvas, x + 8, y + 8, c.brush));
@@ -211,7 +213,7 @@ TEST_P(FaceTest, FaceLooksTheWayTheSnakeHeads) {
   std::int32_t heading = GetParam();
   game.heading = heading;
   game.energy = 20;
-  DrawBoard(game);
+  DrawBoard(game, game.canvas);
   int ahead_x = dir_dx[std::size_t(heading)];
   int ahead_y = dir_dy[std::size_t(heading)];
   int side_x = -ahead_y;
@@ -240,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(Headings, FaceTest,
 
 TEST_F(BoardRendererTest, FacingRightPutsTheBlackDotsAtTheRightEdge) {
   game.heading = DIR_RIGHT;
-  DrawBoard(game);
+  DrawBoard(game, game.canvas);
   int x = HEAD_COL * CELL_PIXELS;
   int y = HEAD_ROW * CELL_PIXELS;
   EXPECT_TRUE(PixelIs(game.canvas, x + 14, y + 6, clBlack));
@@ -271,7 +273,7 @@ class PortalTest : public BoardRendererTest, public ::testing::WithParamInterfac
 TEST_P(PortalTest, BothCellsOfAPairShowItsColoursAndNumber) {
   const PortalCase& c = GetParam();
   PlacePairs(game, 9);
-  DrawBoard(game);
+  DrawBoard(game, game.canvas);
   int y = (2 * c.pair + 1) * CELL_PIXELS;
   for (int x : {4 * CELL_PIXELS, 24 * CELL_PIXELS}) {
     EXPECT_TRUE(PixelIs(game.canvas, x, y + 8, c.pen));
@@ -292,11 +294,11 @@ INSTANTIATE_TEST_SUITE_P(Pairs, PortalTest,
 TEST_F(BoardRendererTest, BodyOnAPortalHidesItsTileUntilTheCellIsEmptyAgain) {
   PlacePairs(game, 1);
   game.board[3][4] = DIR_RIGHT;
-  DrawBoard(game);
+  DrawBoard(game, game.canvas);
   EXPECT_TRUE(PixelIs(game.canvas, 4 * CELL_PIXELS + 8, 3 * CELL_PIXELS + 8, clGreen));
   EXPECT_TRUE(PixelIs(game.canvas, 24 * CELL_PIXELS + 1, 3 * CELL_PIXELS + 8, Rgb(235, 23, 46)));
   game.board[3][4] = CELL_EMPTY;
-  DrawBoard(game);
+  DrawBoard(game, game.canvas);
   EXPECT_TRUE(PixelIs(game.canvas, 4 * CELL_PIXELS + 1, 3 * CELL_PIXELS + 8, Rgb(235, 23, 46)));
 }
 
@@ -329,7 +331,7 @@ TEST_P(BannerTest, ShowsTheBannerOfTheRunningCountdownOverTheSnake) {
   game.dying_frames = c.dying_frames;
   game.level = c.level;
   game.lives = c.lives;
-  DrawBoard(game);
+  DrawBoard(game, game.canvas);
   EXPECT_TRUE(ShowsText(game.canvas, 280, 280, c.style, c.text));
 }
 
@@ -346,19 +348,18 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(BoardRendererTest, NoBannerOnceBothCountdownsAreOver) {
   game.level = 7;
   game.lives = 3;
-  DrawBoard(game);
+  DrawBoard(game, game.canvas);
   EXPECT_TRUE(CellIsBackground(16, 16));
   EXPECT_TRUE(CellIsBackground(16, 15));
 }
 
-// An odd width splits evenly around x; an even one leaves the extra pixel on the left.
 // The interludes repaint an unchanged board on every frame.
 TEST_F(BoardRendererTest, AnImageStillShowingTheBoardIsLeftAsItStands) {
   game.board[CELL_ROW][CELL_COL] = CELL_WALL;
-  DrawBoard(game);
+  DrawBoard(game, game.canvas);
   const std::uint64_t drawn = game.canvas.changes();
   game.canvas.font = {clBlack, 30};
-  DrawBoard(game);
+  DrawBoard(game, game.canvas);
   EXPECT_EQ(game.canvas.changes(), drawn);
   // The canvas is left set as a repaint leaves it.
   EXPECT_EQ(game.canvas.font.size, 11);
@@ -366,15 +367,15 @@ TEST_F(BoardRendererTest, AnImageStillShowingTheBoardIsLeftAsItStands) {
 }
 
 TEST_F(BoardRendererTest, RepaintsWhenTheBoardChangedOrSomethingElseDrew) {
-  DrawBoard(game);
+  DrawBoard(game, game.canvas);
   game.canvas.Pixels(CELL_X + 3, CELL_Y + 3, clRed);
-  DrawBoard(game);
+  DrawBoard(game, game.canvas);
   EXPECT_TRUE(CellIsBackground(CELL_ROW, CELL_COL));
   game.board[CELL_ROW][CELL_COL] = CELL_WALL;
-  DrawBoard(game);
+  DrawBoard(game, game.canvas);
   EXPECT_TRUE(PixelIs(game.canvas, CELL_X, CELL_Y, clSilver));
   game.board[CELL_ROW][CELL_COL] = CELL_EMPTY;
-  DrawBoard(game);
+  DrawBoard(game, game.canvas);
   EXPECT_TRUE(CellIsBackground(CELL_ROW, CELL_COL));
 }
 
@@ -383,11 +384,9 @@ TEST_F(BoardRendererTest, RepaintsWhenTheBoardChangedOrSomethingElseDrew) {
 void FillBusyBoard(Game& game, RandomSource& random) {
   constexpr std::int32_t kinds[] = {CELL_WALL,    CELL_FOOD, CELL_FOOD_4, CELL_FOOD_7,
                                     CELL_FOOD_13, DIR_UP,    DIR_LEFT,    CELL_EMPTY};
-  for (int r = 0; r < BOARD_SIZE; ++r) {
-    for (int c = 0; c < BOARD_SIZE; ++c) {
-      bool ring = r == 0 || c == 0 || r == BOARD_SIZE - 1 || c == BOARD_SIZE - 1;
-      game.board[r][c] = ring ? CELL_WALL : kinds[random.Random(8)];
-    }
+  ClearBoard(game);
+  for (int r = PLAY_FIRST; r <= PLAY_LAST; ++r) {
+    for (int c = PLAY_FIRST; c <= PLAY_LAST; ++c) game.board[r][c] = kinds[random.Random(8)];
   }
   game.portal_top_id = 19;
   for (int id = 2; id <= game.portal_top_id; ++id) {
@@ -417,7 +416,7 @@ TEST(BoardRendererCopies, EveryCellLooksAsIfDrawnAlone) {
   for (std::uint64_t seed : {1, 2, 3}) {
     testing::TestGame busy(seed), alone(seed);
     FillBusyBoard(busy.game, busy.random);
-    DrawBoard(busy.game);
+    DrawBoard(busy.game, busy.canvas);
     Game& single = alone.game;
     single.portal_top_id = busy.game.portal_top_id;
     single.portal_row = busy.game.portal_row;
@@ -431,42 +430,13 @@ TEST(BoardRendererCopies, EveryCellLooksAsIfDrawnAlone) {
     for (int r = 0; r < BOARD_SIZE; ++r) {
       for (int c = 0; c < BOARD_SIZE; ++c) {
         single.board[r][c] = busy.game.board[r][c];
-        DrawBoard(single);
+        DrawBoard(single, alone.canvas);
         ASSERT_TRUE(SameCell(busy.canvas, alone.canvas, r, c))
             << "seed " << seed << ", cell (" << r << ", " << c << ")";
         single.board[r][c] = CELL_EMPTY;
       }
     }
   }
-}
-
-TEST(DrawCenteredTextTest, CentresTheBoxRoundingHalvesDown) {
-  Canvas canvas;
-  canvas.font = {clWhite, 12};
-  bool odd_width = false;
-  bool even_width = false;
-  for (const char* text : {" 1 ", " 12 ", " Nivel 7 ", " Vidas 10 ", "W", "WW", "ii"}) {
-    canvas.pen.color = clBlack;
-    canvas.brush.color = clBlack;
-    canvas.Rectangle(0, 0, Canvas::kWidth, Canvas::kHeight);
-    canvas.brush.color = clNavy;
-    TextSize extent = canvas.TextExtent(text);
-    DrawCenteredText(canvas, 200, 100, text);
-    int left = 200;
-    while (canvas.Pixels(left - 1, 100) != clBlack) --left;
-    int right = 200;
-    while (canvas.Pixels(right + 1, 100) != clBlack) ++right;
-    int top = 100;
-    while (canvas.Pixels(left, top - 1) != clBlack) --top;
-    int bottom = 100;
-    while (canvas.Pixels(left, bottom + 1) != clBlack) ++bottom;
-    ASSERT_EQ(right - left + 1, extent.cx) << text;
-    ASSERT_EQ(bottom - top + 1, extent.cy) << text;
-    EXPECT_EQ(200 - left, right - 200 + (extent.cx % 2 == 0 ? 1 : 0)) << text;
-    EXPECT_EQ(100 - top, bottom - 100 + (extent.cy % 2 == 0 ? 1 : 0)) << text;
-    (extent.cx % 2 ? odd_width : even_width) = true;
-  }
-  EXPECT_TRUE(odd_width && even_width);
 }
 
 }  // namespace

@@ -8,13 +8,14 @@
 #include <cstdlib>
 #include <vector>
 
-#include "tests/support/board_cell.h"
 #include "game/game.h"
 #include "game/level_setup.h"
 #include "game/wall_generator.h"
-#include "phases/phases.h"
 #include "graphics/canvas.h"
+#include "phases/phases.h"
+#include "phases/start_game.h"
 #include "platform/random_source.h"
+#include "tests/support/board_cell.h"
 
 namespace brenmoor::testing {
 
@@ -60,9 +61,9 @@ class LevelBuilder {
   Game& Build(std::int32_t level, std::uint64_t seed, bool no_walls = false,
               bool timed_mode = false) {
     random.Seed(seed);
-    game.level = level - 1;
     game.no_walls = no_walls;
     game.timed_mode = timed_mode;
+    StartGame(game, level);
     SetupLevel(game);
     return game;
   }

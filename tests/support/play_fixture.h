@@ -8,11 +8,13 @@
 #include <initializer_list>
 #include <vector>
 
-#include "tests/support/board_cell.h"
 #include "game/game.h"
-#include "phases/phases.h"
+#include "game/level_setup.h"
 #include "graphics/canvas.h"
+#include "phases/phases.h"
+#include "phases/start_game.h"
 #include "platform/random_source.h"
+#include "tests/support/board_cell.h"
 
 namespace brenmoor::testing {
 
@@ -23,23 +25,16 @@ class PlayTest : public ::testing::Test {
   PlayTest() { LayOpenBoard(); }
 
   void LayOpenBoard() {
-    for (std::int32_t row = 0; row < BOARD_SIZE; ++row) {
-      for (std::int32_t col = 0; col < BOARD_SIZE; ++col) {
-        bool ring = row == 0 || col == 0 || row == BOARD_SIZE - 1 || col == BOARD_SIZE - 1;
-        game.board[row][col] = ring ? CELL_WALL : CELL_EMPTY;
-        game.portal_at[row][col] = 0;
-      }
-    }
+    StartGame(game, 1);
+    ClearBoard(game);
+    game.portal_at = {};
     game.portal_top_id = 1;
     game.portal_busy = {};
     game.board[31][31] = CELL_FOOD;
     game.food_left = 1;
-    LaySnake({17, 16}, {DIR_UP, DIR_UP, DIR_UP});
-    game.board[14][16] = DIR_UP;
-    game.heading = game.wanted_heading = game.last_heading = DIR_UP;
+    LayStartSnake(game);
     game.step_period = game.step_wait = 0;
-    game.energy = game.grow_left = game.score = 0;
-    game.lives = 4;
+    game.energy = game.grow_left = 0;
     game.phase = PlayPhase;
     game.frame_due = 1000;
   }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "phases/phases.h"
+#include "phases/start_game.h"
 #include "tests/support/test_game.h"
 #include "tools/checks/game_watch.h"
 
@@ -28,9 +29,7 @@ std::int32_t& FirstPortalCell(Game& game) {
 class GameWatchTest : public ::testing::TestWithParam<DamageCase> {
  protected:
   GameWatchTest() {
-    game.level = 21;  // builds level 22, with two portal pairs
-    game.lives = 4;
-    game.phase = SetupLevel;
+    StartGame(game, 22);  // two portal pairs
     game.phase(game);
     EXPECT_EQ(watch.AfterFrame(SetupLevel, game), "");
   }

@@ -1,6 +1,6 @@
 // The title screen's bouncing line: seeding, drift, bounces and the order of
 // the random draws, checked over many seeded runs.
-#include "screens/title_line.h"
+#include "game/title_line.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The bouncing line's drift. Colour steps are 1 or 2 and coordinate steps 1..4,
 // so the line wanders at varied speeds and its colour never stalls.
-#include "screens/title_line.h"
+#include "game/title_line.h"
 
 #include "game/even_chance.h"
 
