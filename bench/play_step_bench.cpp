@@ -24,10 +24,10 @@ void LayOpenLevel(Game& game) {
 
 // Steers the head round the square of rows and columns 8..24, forever.
 int LoopKey(const Game& game) {
-  if (game.head_row == 8 && game.head_col < 24) return vk::kRight;
-  if (game.head_col == 24 && game.head_row < 24) return vk::kDown;
-  if (game.head_row == 24 && game.head_col > 8) return vk::kLeft;
-  return vk::kUp;
+  if (game.head_row == 8 && game.head_col < 24) return vk::RIGHT;
+  if (game.head_col == 24 && game.head_row < 24) return vk::DOWN;
+  if (game.head_row == 24 && game.head_col > 8) return vk::LEFT;
+  return vk::UP;
 }
 
 void BM_MoveStep(benchmark::State& state) {
@@ -51,7 +51,7 @@ void BM_WaitingFrame(benchmark::State& state) {
   Game game(canvas, random);
   LayOpenLevel(game);
   game.step_wait = 1 << 30;
-  game.key_state[vk::kRight] = kKeyDownBit;
+  game.key_state[vk::RIGHT] = kKeyDownBit;
   for (auto _ : state) {
     game.frame_due += 25;
     PlayPhase(game);

@@ -22,8 +22,8 @@ constexpr int LEVELS = 130;
 
 // Bit b of a frame's byte holds down key b: the arrows, Control, both pause
 // keys, and A, which toggles the timed mode on the title screen.
-constexpr std::array<int, 8> KEY_OF_BIT = {vk::kUp,      vk::kRight, vk::kDown, vk::kLeft,
-                                           vk::kControl, vk::kP,     vk::kF1,   vk::kA};
+constexpr std::array<int, 8> KEY_OF_BIT = {vk::UP,      vk::RIGHT, vk::DOWN, vk::LEFT,
+                                           vk::CONTROL, vk::P,     vk::F1,   vk::A};
 
 KeyState Snapshot(std::uint8_t bits) {
   KeyState keys{};

@@ -7,7 +7,7 @@ namespace brenmoor {
 
 // F1 and P act alike; both down at once count as one press.
 constexpr bool PauseKeyDown(const KeyState& keys) {
-  return IsKeyDown(keys, vk::kF1) || IsKeyDown(keys, vk::kP);
+  return IsKeyDown(keys, vk::F1) || IsKeyDown(keys, vk::P);
 }
 
 }  // namespace brenmoor

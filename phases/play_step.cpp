@@ -30,7 +30,7 @@ bool StepDue(Game& game) {
     --game.step_wait;
     return false;
   }
-  bool hurry = IsKeyDown(game.key_state, vk::kControl);
+  bool hurry = IsKeyDown(game.key_state, vk::CONTROL);
   game.step_wait = hurry ? game.step_period / 3 : game.step_period;
   return true;
 }

@@ -27,7 +27,7 @@ void DrawTitleLine(Game& game) {
 
 // Digits 1..9 start at level 10 * d, every other key at level 1.
 std::int32_t FirstLevelOf(int key) {
-  int digit = key - vk::kDigit0;
+  int digit = key - vk::DIGIT_0;
   return digit >= 1 && digit <= 9 ? 10 * digit : 1;
 }
 
@@ -35,9 +35,9 @@ std::int32_t FirstLevelOf(int key) {
 void ScanTitleKeys(Game& game) {
   for (int key = FIRST_TITLE_KEY; key <= LAST_TITLE_KEY; ++key) {
     if (!IsKeyDown(game.key_state, key) || !TakeKeyLock(game)) continue;
-    if (key == vk::kA || key == vk::kF8) {
+    if (key == vk::A || key == vk::F8) {
       game.timed_mode = !game.timed_mode;
-    } else if (key == vk::kW || key == vk::kF4) {
+    } else if (key == vk::W || key == vk::F4) {
       game.no_walls = !game.no_walls;
     } else {
       StartGame(game, FirstLevelOf(key));

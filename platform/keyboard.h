@@ -29,20 +29,20 @@ inline void AddSideNeutralModifiers(KeyState& keys) {
 
 // Virtual-key codes the game reads by name.
 namespace vk {
-inline constexpr int kControl = 17;
-inline constexpr int kEscape = 27;
-inline constexpr int kSpace = 32;
-inline constexpr int kLeft = 37;
-inline constexpr int kUp = 38;
-inline constexpr int kRight = 39;
-inline constexpr int kDown = 40;
-inline constexpr int kDigit0 = 48;
-inline constexpr int kA = 65;
-inline constexpr int kP = 80;
-inline constexpr int kW = 87;
-inline constexpr int kF1 = 112;
-inline constexpr int kF4 = 115;
-inline constexpr int kF8 = 119;
+inline constexpr int CONTROL = 17;
+inline constexpr int ESCAPE = 27;
+inline constexpr int SPACE = 32;
+inline constexpr int LEFT = 37;
+inline constexpr int UP = 38;
+inline constexpr int RIGHT = 39;
+inline constexpr int DOWN = 40;
+inline constexpr int DIGIT_0 = 48;
+inline constexpr int A = 65;
+inline constexpr int P = 80;
+inline constexpr int W = 87;
+inline constexpr int F1 = 112;
+inline constexpr int F4 = 115;
+inline constexpr int F8 = 119;
 }  // namespace vk
 
 }  // namespace brenmoor

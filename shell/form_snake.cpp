@@ -41,7 +41,7 @@ void TformSnake::AppIdle(bool& done) {
   }
   Tick lateness = game.frame_now - game.frame_due;
   platform_.ReadKeyboard(game.key_state);
-  if (IsKeyDown(game.key_state, vk::kEscape)) {
+  if (IsKeyDown(game.key_state, vk::ESCAPE)) {
     platform_.PostQuit();
     return;
   }

@@ -9,9 +9,9 @@ namespace {
 // The stick steers one way at a time: on a diagonal the axis pushed further.
 int StickKey(int x, int y) {
   if (std::abs(x) > std::abs(y)) {
-    if (std::abs(x) > STICK_PRESSED_BEYOND) return x < 0 ? vk::kLeft : vk::kRight;
+    if (std::abs(x) > STICK_PRESSED_BEYOND) return x < 0 ? vk::LEFT : vk::RIGHT;
   } else if (std::abs(y) > STICK_PRESSED_BEYOND) {
-    return y < 0 ? vk::kUp : vk::kDown;
+    return y < 0 ? vk::UP : vk::DOWN;
   }
   return 0;
 }
@@ -22,8 +22,8 @@ void Hold(KeyState& keys, int virtual_key) { keys[std::size_t(virtual_key)] |= k
 
 void AddPadKeys(const PadState& pad, KeyState& keys) {
   const std::pair<bool, int> buttons[] = {
-      {pad.up, vk::kUp},           {pad.down, vk::kDown}, {pad.left, vk::kLeft},
-      {pad.right, vk::kRight},     {pad.south, vk::kControl}, {pad.start, vk::kP},
+      {pad.up, vk::UP},           {pad.down, vk::DOWN}, {pad.left, vk::LEFT},
+      {pad.right, vk::RIGHT},     {pad.south, vk::CONTROL}, {pad.start, vk::P},
   };
   for (const auto& [held, key] : buttons) {
     if (held) Hold(keys, key);

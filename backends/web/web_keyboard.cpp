@@ -54,10 +54,10 @@ int Find(const NamedKey (&table)[N], std::string_view name) {
 
 bool IsKeypad(std::string_view code) { return code.starts_with("Numpad"); }
 
-bool IsArrow(int code) { return code >= vk::kLeft && code <= vk::kDown; }
+bool IsArrow(int code) { return code >= vk::LEFT && code <= vk::DOWN; }
 
 bool IsLetterOrDigit(int code) {
-  return (code >= 'A' && code <= 'Z') || (code >= vk::kDigit0 && code <= '9');
+  return (code >= 'A' && code <= 'Z') || (code >= vk::DIGIT_0 && code <= '9');
 }
 
 bool IsControl(int code) { return code == 162 || code == 163; }
@@ -77,8 +77,8 @@ bool GameTakesKey(int virtual_key, KeyChord chord) {
   if (chord.alt_or_meta) return false;
   if (IsArrow(virtual_key)) return true;
   if (chord.control) return false;
-  return IsLetterOrDigit(virtual_key) || virtual_key == vk::kSpace || virtual_key == vk::kF1 ||
-         virtual_key == vk::kF4 || virtual_key == vk::kF8;
+  return IsLetterOrDigit(virtual_key) || virtual_key == vk::SPACE || virtual_key == vk::F1 ||
+         virtual_key == vk::F4 || virtual_key == vk::F8;
 }
 
 bool WebKeyboard::KeyDown(std::string_view code, std::string_view key, KeyChord chord) {

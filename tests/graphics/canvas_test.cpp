@@ -214,14 +214,14 @@ TEST(CanvasPixels, OutsideTheImageReadBlackAndWriteNothing) {
 // Rounded rectangles of many sizes and corner ellipses, drawn in the open.
 class RoundRectProperties : public ::testing::Test {
  protected:
-  static constexpr int kLeft = 100;
+  static constexpr int LEFT = 100;
   static constexpr int kTop = 120;
 
   bool Painted(int x, int y) const { return canvas().Pixels(x, y) != kBackground; }
   const Canvas& canvas() const { return painted_.canvas; }
   void Draw(int width, int height, int ellipse_w, int ellipse_h) {
     painted_.Clear();
-    painted_.canvas.RoundRect(kLeft, kTop, kLeft + width, kTop + height, ellipse_w, ellipse_h);
+    painted_.canvas.RoundRect(LEFT, kTop, LEFT + width, kTop + height, ellipse_w, ellipse_h);
   }
 
  private:
@@ -235,15 +235,15 @@ TEST_F(RoundRectProperties, ShapesAreSymmetricConvexAndOutlinedByThePen) {
     const int ew = int(random() % 46), eh = int(random() % 46);
     Draw(w, h, ew, eh);
     SCOPED_TRACE(::testing::Message() << w << "x" << h << " corners " << ew << "x" << eh);
-    const int right = kLeft + w - 1, bottom = kTop + h - 1;
+    const int right = LEFT + w - 1, bottom = kTop + h - 1;
     for (int y = kTop - 1; y <= bottom + 1; ++y) {
-      for (int x = kLeft - 1; x <= right + 1; ++x) {
-        const bool inside_box = x >= kLeft && x <= right && y >= kTop && y <= bottom;
+      for (int x = LEFT - 1; x <= right + 1; ++x) {
+        const bool inside_box = x >= LEFT && x <= right && y >= kTop && y <= bottom;
         if (!inside_box) {
           ASSERT_FALSE(Painted(x, y)) << x << "," << y;
           continue;
         }
-        ASSERT_EQ(Painted(x, y), Painted(kLeft + right - x, y)) << x << "," << y;
+        ASSERT_EQ(Painted(x, y), Painted(LEFT + right - x, y)) << x << "," << y;
         ASSERT_EQ(Painted(x, y), Painted(x, kTop + bottom - y)) << x << "," << y;
         if (!Painted(x, y)) continue;
         const bool edge =
@@ -254,15 +254,15 @@ TEST_F(RoundRectProperties, ShapesAreSymmetricConvexAndOutlinedByThePen) {
     // Convex: every row and column is one run, and the middle ones span the box.
     for (int y = kTop; y <= bottom; ++y) {
       int runs = 0;
-      for (int x = kLeft; x <= right + 1; ++x) runs += Painted(x, y) && !Painted(x + 1, y);
+      for (int x = LEFT; x <= right + 1; ++x) runs += Painted(x, y) && !Painted(x + 1, y);
       ASSERT_EQ(runs, 1) << "row " << y;
     }
-    for (int x = kLeft; x <= right; ++x) {
+    for (int x = LEFT; x <= right; ++x) {
       int runs = 0;
       for (int y = kTop; y <= bottom + 1; ++y) runs += Painted(x, y) && !Painted(x, y + 1);
       ASSERT_EQ(runs, 1) << "column " << x;
     }
-    ASSERT_TRUE(Painted(kLeft, kTop + h / 2) && Painted(kLeft + w / 2, kTop));
+    ASSERT_TRUE(Painted(LEFT, kTop + h / 2) && Painted(LEFT + w / 2, kTop));
   }
 }
 

@@ -25,7 +25,7 @@ TEST_P(HeldPauseKeyTest, AlternatesPauseAndPlayEveryTwentyOneFrames) {
   game.step_period = game.step_wait = 1000;
   game.key_state = {};
   for (int key : GetParam().keys) game.key_state[std::size_t(key)] = kKeyDownBit;
-  game.key_state[vk::kRight] = kKeyDownBit;
+  game.key_state[vk::RIGHT] = kKeyDownBit;
   std::vector<int> changes;
   for (int frame = 1; frame <= 100; ++frame) {
     Phase before = game.phase;
@@ -44,14 +44,14 @@ TEST_P(HeldPauseKeyTest, AlternatesPauseAndPlayEveryTwentyOneFrames) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, HeldPauseKeyTest,
-                         ::testing::Values(PauseKeysCase{"P", {vk::kP}},
-                                           PauseKeysCase{"F1", {vk::kF1}},
-                                           PauseKeysCase{"Both", {vk::kP, vk::kF1}}),
+                         ::testing::Values(PauseKeysCase{"P", {vk::P}},
+                                           PauseKeysCase{"F1", {vk::F1}},
+                                           PauseKeysCase{"Both", {vk::P, vk::F1}}),
                          [](const auto& info) { return info.param.name; });
 
 TEST_F(PlayTest, PausingPaintsOnlyTheBannerAndFreezesPlay) {
   MarkImage();
-  Hold({vk::kP, vk::kRight});
+  Hold({vk::P, vk::RIGHT});
   Frame();
   EXPECT_EQ(game.phase, PausedPhase);
   EXPECT_EQ(game.key_lock_until, game.frame_due + 500);
@@ -73,18 +73,18 @@ TEST_F(PlayTest, PausingPaintsOnlyTheBannerAndFreezesPlay) {
 
 TEST_F(PlayTest, WhilePausedNothingMovesOrRepaintsAndTheWaitResumes) {
   game.step_wait = 3;
-  Hold({vk::kP});
+  Hold({vk::P});
   Frame();
   Grid board = game.board;
   MarkImage();
-  Hold({vk::kRight, vk::kControl});
+  Hold({vk::RIGHT, vk::CONTROL});
   for (int frame = 0; frame < 40; ++frame) Frame();
   EXPECT_EQ(game.phase, PausedPhase);
   EXPECT_FALSE(ImageTouched());
   EXPECT_EQ(game.board, board);
   EXPECT_EQ(game.step_wait, 3);
   EXPECT_EQ(game.wanted_heading, DIR_UP);
-  Hold({vk::kF1});
+  Hold({vk::F1});
   Frame();
   EXPECT_EQ(game.phase, PlayPhase);
   Hold({});
@@ -226,10 +226,10 @@ INSTANTIATE_TEST_SUITE_P(
                                                        &Game::complete_frames, 60, SetupLevel},
                                          InterludeCase{"Dying", DyingPhase, &Game::dying_frames,
                                                        150, SetupLevel}),
-                       ::testing::Values(std::vector<int>{vk::kP}, std::vector<int>{vk::kF1},
-                                         std::vector<int>{vk::kLeft}, std::vector<int>{vk::kRight},
-                                         std::vector<int>{vk::kUp, vk::kControl},
-                                         std::vector<int>{vk::kDown, vk::kP, vk::kF1})),
+                       ::testing::Values(std::vector<int>{vk::P}, std::vector<int>{vk::F1},
+                                         std::vector<int>{vk::LEFT}, std::vector<int>{vk::RIGHT},
+                                         std::vector<int>{vk::UP, vk::CONTROL},
+                                         std::vector<int>{vk::DOWN, vk::P, vk::F1})),
     [](const auto& info) {
       std::string keys;
       for (int key : std::get<1>(info.param)) keys += "K" + std::to_string(key);

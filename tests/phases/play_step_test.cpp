@@ -41,31 +41,31 @@ TEST_P(SteerTest, ArrowKeysChooseTheNextHeadingOnWaitingFrames) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, SteerTest,
     ::testing::Values(
-        SteerCase{"ReverseRefused", DIR_UP, DIR_UP, {{vk::kDown}}, DIR_UP},
+        SteerCase{"ReverseRefused", DIR_UP, DIR_UP, {{vk::DOWN}}, DIR_UP},
         SteerCase{
-            "TurnThenReverseOfLastMove", DIR_UP, DIR_UP, {{vk::kRight}, {vk::kDown}}, DIR_RIGHT},
+            "TurnThenReverseOfLastMove", DIR_UP, DIR_UP, {{vk::RIGHT}, {vk::DOWN}}, DIR_RIGHT},
         SteerCase{
-            "UpAndLeftWhileMovingRight", DIR_RIGHT, DIR_RIGHT, {{vk::kUp, vk::kLeft}}, DIR_UP},
+            "UpAndLeftWhileMovingRight", DIR_RIGHT, DIR_RIGHT, {{vk::UP, vk::LEFT}}, DIR_UP},
         SteerCase{
-            "RightAndDownWhileMovingUp", DIR_UP, DIR_UP, {{vk::kRight, vk::kDown}}, DIR_RIGHT},
-        SteerCase{"DownWinsOverRight", DIR_DOWN, DIR_LEFT, {{vk::kRight, vk::kDown}}, DIR_DOWN},
-        SteerCase{"RightWinsOverUp", DIR_RIGHT, DIR_DOWN, {{vk::kUp, vk::kRight}}, DIR_RIGHT},
+            "RightAndDownWhileMovingUp", DIR_UP, DIR_UP, {{vk::RIGHT, vk::DOWN}}, DIR_RIGHT},
+        SteerCase{"DownWinsOverRight", DIR_DOWN, DIR_LEFT, {{vk::RIGHT, vk::DOWN}}, DIR_DOWN},
+        SteerCase{"RightWinsOverUp", DIR_RIGHT, DIR_DOWN, {{vk::UP, vk::RIGHT}}, DIR_RIGHT},
         SteerCase{"AllArrowsLeftWins",
                   DIR_UP,
                   DIR_UP,
-                  {{vk::kUp, vk::kRight, vk::kDown, vk::kLeft}},
+                  {{vk::UP, vk::RIGHT, vk::DOWN, vk::LEFT}},
                   DIR_LEFT},
         SteerCase{"AllArrowsLeftRefused",
                   DIR_RIGHT,
                   DIR_RIGHT,
-                  {{vk::kUp, vk::kRight, vk::kDown, vk::kLeft}},
+                  {{vk::UP, vk::RIGHT, vk::DOWN, vk::LEFT}},
                   DIR_DOWN},
-        SteerCase{"NoKeyKeepsTheChoice", DIR_UP, DIR_LEFT, {{}, {vk::kControl}}, DIR_LEFT},
-        SteerCase{"NothingRefusedAfterAJump", NO_HEADING, DIR_UP, {{vk::kDown}}, DIR_DOWN}),
+        SteerCase{"NoKeyKeepsTheChoice", DIR_UP, DIR_LEFT, {{}, {vk::CONTROL}}, DIR_LEFT},
+        SteerCase{"NothingRefusedAfterAJump", NO_HEADING, DIR_UP, {{vk::DOWN}}, DIR_DOWN}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(PlayTest, OrdinaryMoveRewritesBothEnds) {
-  Hold({vk::kRight});
+  Hold({vk::RIGHT});
   Frame();
   EXPECT_EQ(Head(), (Cell{14, 17}));
   EXPECT_EQ(At({14, 17}), CELL_EMPTY);
@@ -90,7 +90,7 @@ TEST_P(PacingTest, SnakeMovesOnceEveryWaitPlusOneFramesAndOnlyThenRepaints) {
   const PacingCase& c = GetParam();
   game.step_period = game.step_wait = c.step_period;
   Hold({});
-  if (c.control) Hold({vk::kControl});
+  if (c.control) Hold({vk::CONTROL});
   std::vector<int> moves;
   for (int frame = 1; moves.size() < c.move_frames.size() && frame <= 100; ++frame) {
     Cell before = Head();
@@ -291,7 +291,7 @@ TEST_F(CurledSnakeTest, TheTailsOwnCellBlocksAndNothingMoves) {
     game.lives = 4;
     game.energy = energy;
     Grid board = game.board;
-    Hold({vk::kRight});
+    Hold({vk::RIGHT});
     Frame();
     EXPECT_EQ(game.board, board) << "energy " << energy;
     EXPECT_EQ(Head(), (Cell{14, 16}));
@@ -305,9 +305,9 @@ TEST_F(CurledSnakeTest, TheTailsOwnCellBlocksAndNothingMoves) {
 
 TEST_F(CurledSnakeTest, ABlockedSnakeTriesAgainWithTheNextChoice) {
   game.energy = 5;
-  Hold({vk::kRight});
+  Hold({vk::RIGHT});
   Frame();
-  Hold({vk::kUp});
+  Hold({vk::UP});
   Frame();
   EXPECT_EQ(Head(), (Cell{13, 16}));
   EXPECT_EQ(game.heading, DIR_UP);

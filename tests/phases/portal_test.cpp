@@ -30,10 +30,10 @@ class PortalTest : public testing::PlayTest {
 };
 
 TEST_F(PortalTest, HeadOnAFreePairJumpsWhateverTheChoice) {
-  Step(vk::kUp);
+  Step(vk::UP);
   ASSERT_EQ(Head(), kEntry);
   EXPECT_EQ(At(kEntry), CELL_EMPTY);
-  Step(vk::kLeft);
+  Step(vk::LEFT);
   EXPECT_EQ(Head(), kExit);
   EXPECT_TRUE(game.portal_busy[1]);
   EXPECT_EQ(At(kEntry), DIR_UP);  // the heading is kept through the jump
@@ -45,9 +45,9 @@ TEST_F(PortalTest, HeadOnAFreePairJumpsWhateverTheChoice) {
 }
 
 TEST_F(PortalTest, AfterAJumpTheReverseIsAllowedAndTheHeadDoesNotJumpBack) {
-  Step(vk::kUp);
-  Step(vk::kUp);
-  Step(vk::kDown);
+  Step(vk::UP);
+  Step(vk::UP);
+  Step(vk::DOWN);
   EXPECT_EQ(Head(), (Cell{14, 18}));
   EXPECT_EQ(At(kExit), DIR_DOWN);
   EXPECT_TRUE(game.portal_busy[1]);
@@ -67,8 +67,8 @@ TEST_P(BusyPairTest, CellsOfABusyPairAreBody) {
   const BusyCase& c = GetParam();
   game.grow_left = 10;
   game.energy = 20;
-  Step(vk::kUp);
-  Step(vk::kUp);
+  Step(vk::UP);
+  Step(vk::UP);
   for (int key : c.keys_after_jump) Step(key);
   Cell head = Head();
   Grid board = game.board;
@@ -83,22 +83,22 @@ TEST_P(BusyPairTest, CellsOfABusyPairAreBody) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BusyPairTest,
-    ::testing::Values(BusyCase{"Entry", {vk::kLeft}, vk::kLeft, kEntry},
-                      BusyCase{"Exit", {vk::kLeft, vk::kDown, vk::kRight}, vk::kUp, kExit}),
+    ::testing::Values(BusyCase{"Entry", {vk::LEFT}, vk::LEFT, kEntry},
+                      BusyCase{"Exit", {vk::LEFT, vk::DOWN, vk::RIGHT}, vk::UP, kExit}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(PortalTest, TheTailJumpsAtTheEntryFreesThePairAndLeavesTheExitByItsHeading) {
-  Step(vk::kUp);     // onto the entry; tail (16, 16)
-  Step(vk::kUp);     // jump; tail (15, 16)
-  Step(vk::kRight);  // head (13, 19); tail (14, 16)
-  Step(vk::kRight);  // head (13, 20); tail onto the entry
+  Step(vk::UP);     // onto the entry; tail (16, 16)
+  Step(vk::UP);     // jump; tail (15, 16)
+  Step(vk::RIGHT);  // head (13, 19); tail (14, 16)
+  Step(vk::RIGHT);  // head (13, 20); tail onto the entry
   EXPECT_EQ(Tail(), kEntry);
   EXPECT_TRUE(game.portal_busy[1]);
-  Step(vk::kRight);
+  Step(vk::RIGHT);
   EXPECT_EQ(Tail(), kExit);
   EXPECT_FALSE(game.portal_busy[1]);
   EXPECT_EQ(At(kEntry), CELL_EMPTY);
-  Step(vk::kRight);
+  Step(vk::RIGHT);
   EXPECT_EQ(Tail(), (Cell{13, 19}));
   EXPECT_EQ(At(kExit), CELL_EMPTY);
 }
@@ -119,7 +119,7 @@ TEST_F(ShutPortalTest, TheHeadMovesOnInsteadOfJumpingOntoTheTail) {
   for (std::int32_t growth : {1, 0}) {
     LaySnake(kExit, {DIR_LEFT, DIR_DOWN, DIR_LEFT, DIR_UP});
     game.grow_left = growth;
-    Step(vk::kUp);
+    Step(vk::UP);
     EXPECT_EQ(Head(), (Cell{12, 16})) << "growth " << growth;
     EXPECT_EQ(At(kEntry), DIR_UP);
     EXPECT_FALSE(game.portal_busy[1]);
@@ -131,16 +131,16 @@ TEST_F(ShutPortalTest, TheHeadMovesOnInsteadOfJumpingOntoTheTail) {
 
 TEST_F(ShutPortalTest, BothCellsStayPlainBodyUntilTheTailHasPassed) {
   game.grow_left = 1;
-  Step(vk::kUp);     // past the shut entry; the tail stays on the exit
-  Step(vk::kRight);  // tail off the exit
-  Step(vk::kRight);
-  Step(vk::kDown);  // head onto the exit while the entry is still body
+  Step(vk::UP);     // past the shut entry; the tail stays on the exit
+  Step(vk::RIGHT);  // tail off the exit
+  Step(vk::RIGHT);
+  Step(vk::DOWN);  // head onto the exit while the entry is still body
   ASSERT_EQ(Head(), kExit);
-  Step(vk::kDown);  // shut again: plain move; the tail reaches the entry
+  Step(vk::DOWN);  // shut again: plain move; the tail reaches the entry
   EXPECT_EQ(Head(), (Cell{14, 18}));
   EXPECT_EQ(Tail(), kEntry);
   EXPECT_FALSE(game.portal_busy[1]);
-  Step(vk::kDown);  // the tail leaves the entry by its heading
+  Step(vk::DOWN);  // the tail leaves the entry by its heading
   EXPECT_EQ(Tail(), (Cell{12, 16}));
   EXPECT_EQ(At(kEntry), CELL_EMPTY);
   EXPECT_FALSE(game.portal_busy[1]);

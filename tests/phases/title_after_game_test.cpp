@@ -65,12 +65,12 @@ TEST_P(HandOverTest, TheFinalScoreShowsForTwentyFramesBeforeAHeldKeyActs) {
 
 INSTANTIATE_TEST_SUITE_P(HeldKeys, HandOverTest,
                          ::testing::Values(HandOverCase{"None", 0, 0, TitlePhase, 38, false},
-                                           HandOverCase{"Right", vk::kRight, 21, SetupLevel, 0,
+                                           HandOverCase{"Right", vk::RIGHT, 21, SetupLevel, 0,
                                                         false},
-                                           HandOverCase{"Up", vk::kUp, 21, SetupLevel, 0, false},
-                                           HandOverCase{"P", vk::kP, 21, SetupLevel, 0, false},
+                                           HandOverCase{"Up", vk::UP, 21, SetupLevel, 0, false},
+                                           HandOverCase{"P", vk::P, 21, SetupLevel, 0, false},
                                            HandOverCase{"Digit3", 51, 21, SetupLevel, 29, false},
-                                           HandOverCase{"W", vk::kW, 21, TitlePhase, 38, true}),
+                                           HandOverCase{"W", vk::W, 21, TitlePhase, 38, true}),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -124,13 +124,13 @@ TEST_P(TitleToggleTest, HeldKeyTogglesAgainOnlyOnceTheLockoutRunsOut) {
 INSTANTIATE_TEST_SUITE_P(
     Options, TitleToggleTest,
     ::testing::Values(
-        ToggleCase{"W", vk::kW, &Game::no_walls, 458, " Pulsa 'W' o 'F4' para quitar paredes ",
+        ToggleCase{"W", vk::W, &Game::no_walls, 458, " Pulsa 'W' o 'F4' para quitar paredes ",
                    " Pulsa 'W' o 'F4' para agregar paredes "},
-        ToggleCase{"F4", vk::kF4, &Game::no_walls, 458, " Pulsa 'W' o 'F4' para quitar paredes ",
+        ToggleCase{"F4", vk::F4, &Game::no_walls, 458, " Pulsa 'W' o 'F4' para quitar paredes ",
                    " Pulsa 'W' o 'F4' para agregar paredes "},
-        ToggleCase{"A", vk::kA, &Game::timed_mode, 492, " Pulsa 'A' o 'F8' para otro modo ",
+        ToggleCase{"A", vk::A, &Game::timed_mode, 492, " Pulsa 'A' o 'F8' para otro modo ",
                    " Pulsa 'A' o 'F8' para pasar al modo normal "},
-        ToggleCase{"F8", vk::kF8, &Game::timed_mode, 492, " Pulsa 'A' o 'F8' para otro modo ",
+        ToggleCase{"F8", vk::F8, &Game::timed_mode, 492, " Pulsa 'A' o 'F8' para otro modo ",
                    " Pulsa 'A' o 'F8' para pasar al modo normal "}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -160,11 +160,11 @@ TEST_P(TitleStartTest, StartKeyBeginsAFreshGameAtItsLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, TitleStartTest,
-                         ::testing::Values(StartCase{vk::kSpace, 0}, StartCase{vk::kLeft, 0},
+                         ::testing::Values(StartCase{vk::SPACE, 0}, StartCase{vk::LEFT, 0},
                                            StartCase{48, 0}, StartCase{49, 9}, StartCase{50, 19},
                                            StartCase{53, 49}, StartCase{57, 89}, StartCase{66, 0},
                                            StartCase{90, 0}, StartCase{96, 0}, StartCase{105, 0},
-                                           StartCase{vk::kF1, 0}, StartCase{123, 0}),
+                                           StartCase{vk::F1, 0}, StartCase{123, 0}),
                          [](const auto& info) { return "Key" + std::to_string(info.param.key); });
 
 TEST_F(TitleScreenTest, KeysOutsideTheScannedRangeDoNothing) {
@@ -206,21 +206,21 @@ TEST_P(TitleChordTest, AtMostOneKeyActsPerFrame) {
 
 INSTANTIATE_TEST_SUITE_P(
     Chords, TitleChordTest,
-    ::testing::Values(ChordCase{"WAndA", {vk::kW, vk::kA}, false, true, false, 55},
-                      ChordCase{"WAndF4", {vk::kW, vk::kF4}, true, false, false, 55},
-                      ChordCase{"AAndF8", {vk::kA, vk::kF8}, false, true, false, 55},
-                      ChordCase{"AAndDigit5", {vk::kA, 53}, false, false, true, 49},
-                      ChordCase{"WAndSpace", {vk::kW, vk::kSpace}, false, false, true, 0},
-                      ChordCase{"F8AndK", {vk::kF8, 75}, false, false, true, 0},
-                      ChordCase{"F4AndF8", {vk::kF4, vk::kF8}, true, false, false, 55}),
+    ::testing::Values(ChordCase{"WAndA", {vk::W, vk::A}, false, true, false, 55},
+                      ChordCase{"WAndF4", {vk::W, vk::F4}, true, false, false, 55},
+                      ChordCase{"AAndF8", {vk::A, vk::F8}, false, true, false, 55},
+                      ChordCase{"AAndDigit5", {vk::A, 53}, false, false, true, 49},
+                      ChordCase{"WAndSpace", {vk::W, vk::SPACE}, false, false, true, 0},
+                      ChordCase{"F8AndK", {vk::F8, 75}, false, false, true, 0},
+                      ChordCase{"F4AndF8", {vk::F4, vk::F8}, true, false, false, 55}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TitleScreenTest, NoKeyActsWhileTheLockoutHolds) {
   game.key_lock_until = game.frame_due + 1;
-  Frame({vk::kSpace, vk::kW});
+  Frame({vk::SPACE, vk::W});
   EXPECT_EQ(game.phase, TitlePhase);
   EXPECT_FALSE(game.no_walls);
-  Frame({vk::kSpace});
+  Frame({vk::SPACE});
   EXPECT_EQ(game.phase, SetupLevel);
 }
 

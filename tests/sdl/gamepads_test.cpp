@@ -13,7 +13,7 @@
 namespace brenmoor {
 namespace {
 
-constexpr int kUp = 38, kDown = 40, kLeft = 37, kRight = 39, kControl = 17, kP = 80;
+constexpr int UP = 38, DOWN = 40, LEFT = 37, RIGHT = 39, CONTROL = 17, P = 80;
 
 // The keys down, in code order.
 std::vector<int> KeysDown(const KeyState& keys) {
@@ -102,12 +102,12 @@ TEST_P(PadButton, HoldsItsKeyWhileDownOnly) {
 // No button quits: Back, Guide, B and the others hold no key at all.
 INSTANTIATE_TEST_SUITE_P(
     Buttons, PadButton,
-    testing::Values(ButtonCase{"DpadUp", SDL_CONTROLLER_BUTTON_DPAD_UP, {kUp}},
-                    ButtonCase{"DpadDown", SDL_CONTROLLER_BUTTON_DPAD_DOWN, {kDown}},
-                    ButtonCase{"DpadLeft", SDL_CONTROLLER_BUTTON_DPAD_LEFT, {kLeft}},
-                    ButtonCase{"DpadRight", SDL_CONTROLLER_BUTTON_DPAD_RIGHT, {kRight}},
-                    ButtonCase{"SouthA", SDL_CONTROLLER_BUTTON_A, {kControl}},
-                    ButtonCase{"Start", SDL_CONTROLLER_BUTTON_START, {kP}},
+    testing::Values(ButtonCase{"DpadUp", SDL_CONTROLLER_BUTTON_DPAD_UP, {UP}},
+                    ButtonCase{"DpadDown", SDL_CONTROLLER_BUTTON_DPAD_DOWN, {DOWN}},
+                    ButtonCase{"DpadLeft", SDL_CONTROLLER_BUTTON_DPAD_LEFT, {LEFT}},
+                    ButtonCase{"DpadRight", SDL_CONTROLLER_BUTTON_DPAD_RIGHT, {RIGHT}},
+                    ButtonCase{"SouthA", SDL_CONTROLLER_BUTTON_A, {CONTROL}},
+                    ButtonCase{"Start", SDL_CONTROLLER_BUTTON_START, {P}},
                     ButtonCase{"EastB", SDL_CONTROLLER_BUTTON_B, {}},
                     ButtonCase{"Back", SDL_CONTROLLER_BUTTON_BACK, {}},
                     ButtonCase{"Guide", SDL_CONTROLLER_BUTTON_GUIDE, {}},
@@ -131,36 +131,36 @@ TEST_P(PadStick, SteersPastHalfItsRangeOneWayAtATime) {
 INSTANTIATE_TEST_SUITE_P(
     Positions, PadStick,
     testing::Values(
-        StickCase{"FullLeft", -32768, 0, {kLeft}}, StickCase{"FullRight", 32767, 0, {kRight}},
-        StickCase{"FullUp", 0, -32768, {kUp}}, StickCase{"FullDown", 0, 32767, {kDown}},
-        StickCase{"JustPastHalfRight", 16385, 0, {kRight}},
-        StickCase{"JustPastHalfUp", 0, -16385, {kUp}}, StickCase{"HalfRightIsDead", 16384, 0, {}},
+        StickCase{"FullLeft", -32768, 0, {LEFT}}, StickCase{"FullRight", 32767, 0, {RIGHT}},
+        StickCase{"FullUp", 0, -32768, {UP}}, StickCase{"FullDown", 0, 32767, {DOWN}},
+        StickCase{"JustPastHalfRight", 16385, 0, {RIGHT}},
+        StickCase{"JustPastHalfUp", 0, -16385, {UP}}, StickCase{"HalfRightIsDead", 16384, 0, {}},
         StickCase{"HalfDownIsDead", 0, 16384, {}}, StickCase{"SmallDriftIsDead", -3000, 2500, {}},
-        StickCase{"DiagonalLeaningRight", 30000, -20000, {kRight}},
-        StickCase{"DiagonalLeaningDown", -20000, 30000, {kDown}},
-        StickCase{"DiagonalOnlyOneAxisPast", -12000, -17000, {kUp}}),
+        StickCase{"DiagonalLeaningRight", 30000, -20000, {RIGHT}},
+        StickCase{"DiagonalLeaningDown", -20000, 30000, {DOWN}},
+        StickCase{"DiagonalOnlyOneAxisPast", -12000, -17000, {UP}}),
     [](const testing::TestParamInfo<StickCase>& info) { return info.param.name; });
 
 TEST_F(Pad, ItsKeysJoinTheKeyboardsWithoutClearingAny) {
   KeyState keyboard{};
-  keyboard[kRight] = 0x80;
+  keyboard[RIGHT] = 0x80;
   keyboard['W'] = 0x80;
   Press(SDL_CONTROLLER_BUTTON_A);
   Tilt(0, 32767);
-  EXPECT_EQ(Snapshot(keyboard), (Keys{kControl, kRight, kDown, 'W'}));
+  EXPECT_EQ(Snapshot(keyboard), (Keys{CONTROL, RIGHT, DOWN, 'W'}));
 }
 
 TEST_F(Pad, ButtonsAndStickTogether) {
   Press(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
   Press(SDL_CONTROLLER_BUTTON_START);
   Tilt(0, -32768);
-  EXPECT_EQ(Snapshot(), (Keys{kLeft, kUp, kP}));
+  EXPECT_EQ(Snapshot(), (Keys{LEFT, UP, P}));
 }
 
 TEST_F(Pad, UnpluggedWhileSteeringReleasesTheDirection) {
   Press(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
   Tilt(0, 32767);
-  ASSERT_EQ(Snapshot(), (Keys{kLeft, kDown}));
+  ASSERT_EQ(Snapshot(), (Keys{LEFT, DOWN}));
   Unplug();
   EXPECT_EQ(Snapshot(), Keys{}) << "before the loop has seen the removal";
   DeliverEvents();
@@ -172,7 +172,7 @@ TEST_F(Pad, PluggedInAgainSteersAgain) {
   DeliverEvents();
   Plug();
   Press(SDL_CONTROLLER_BUTTON_DPAD_UP);
-  EXPECT_EQ(Snapshot(), Keys{kUp});
+  EXPECT_EQ(Snapshot(), Keys{UP});
 }
 
 TEST_F(Pad, TwoPadsBothSteer) {
@@ -181,7 +181,7 @@ TEST_F(Pad, TwoPadsBothSteer) {
   Plug();
   SDL_JoystickSetVirtualButton(first, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, 1);
   Press(SDL_CONTROLLER_BUTTON_A);
-  EXPECT_EQ(Snapshot(), (Keys{kControl, kRight}));
+  EXPECT_EQ(Snapshot(), (Keys{CONTROL, RIGHT}));
   Unplug();  // the later one first: SDL numbers devices by their place in its list
   SDL_JoystickClose(first);
   SDL_JoystickDetachVirtual(first_device);

@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(Lateness, LateFrameTest,
 TEST_F(AppIdleTest, InactiveWindowReadsNoTickRunsNoFrameAndIgnoresEscape) {
   form.game.frame_due = 1000;
   platform.active = false;
-  platform.Press(vk::kEscape);
+  platform.Press(vk::ESCAPE);
   int tick_reads = platform.tick_reads;
   EXPECT_FALSE(IdleAt(5000));
   EXPECT_EQ(platform.tick_reads, tick_reads);
@@ -180,7 +180,7 @@ TEST_F(AppIdleTest, EscapeIsReadOnTheFirstCallAfterALongStandstill) {
   platform.active = false;
   IdleAt(1000);
   platform.active = true;
-  platform.Press(vk::kEscape);
+  platform.Press(vk::ESCAPE);
   IdleAt(1000 + 0xA0000000u);
   EXPECT_TRUE(platform.quit_posted);
 }
@@ -199,7 +199,7 @@ TEST_F(AppIdleTest, FirstFrameAfterFormCreateRunsWhateverTheClockReads) {
 
 TEST_F(AppIdleTest, EscapeQuitsWithoutRunningThePhaseOrCopying) {
   form.game.frame_due = 1000;
-  platform.Press(vk::kEscape);
+  platform.Press(vk::ESCAPE);
   EXPECT_FALSE(IdleAt(1001));
   EXPECT_TRUE(platform.quit_posted);
   EXPECT_EQ(platform.presents, 0);
@@ -208,7 +208,7 @@ TEST_F(AppIdleTest, EscapeQuitsWithoutRunningThePhaseOrCopying) {
 
 TEST_F(AppIdleTest, EscapeOnALateFrameStillLeavesFrameDueAsItWas) {
   form.game.frame_due = 1000;
-  platform.Press(vk::kEscape);
+  platform.Press(vk::ESCAPE);
   IdleAt(9000);
   EXPECT_EQ(form.game.frame_due, 1000u);
 }

@@ -77,7 +77,7 @@ TEST_F(FormCreateStateTest, FirstTitleFrameShowsTheZeroedGameAndTheOptionsOff) {
 }
 
 TEST_F(FormCreateStateTest, AKeyHeldFromTheStartActsOnTheSecondFrame) {
-  platform.Press(vk::kSpace);
+  platform.Press(vk::SPACE);
   IdleAt(1);
   EXPECT_EQ(form.game.phase, TitlePhase);
   IdleAt(form.game.frame_due + 1);

@@ -44,13 +44,13 @@ KeyState RandomPlayer::TitleKeys() {
 KeyState RandomPlayer::Keys(const Game& game) {
   if (game.phase == TitlePhase) return TitleKeys();
   KeyState keys{};
-  for (int key : {vk::kUp, vk::kRight, vk::kDown, vk::kLeft}) Maybe(keys, key, 80);
-  Maybe(keys, vk::kControl, 250);
+  for (int key : {vk::UP, vk::RIGHT, vk::DOWN, vk::LEFT}) Maybe(keys, key, 80);
+  Maybe(keys, vk::CONTROL, 250);
   // Pauses now and then and soon resumes, once the lockout lets it: most
   // frames are played.
   int pause_chance = game.phase == PausedPhase ? 100 : 2;
-  Maybe(keys, vk::kP, pause_chance);
-  Maybe(keys, vk::kF1, pause_chance);
+  Maybe(keys, vk::P, pause_chance);
+  Maybe(keys, vk::F1, pause_chance);
   if (Chance(700)) Press(keys, heading_keys[std::size_t(Seek(game))]);
   return keys;
 }
