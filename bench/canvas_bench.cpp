@@ -52,7 +52,7 @@ BENCHMARK(BM_FrameRectCell);
 void BM_RectangleWholeImage(benchmark::State& state) {
   Canvas canvas;
   for (auto _ : state) {
-    canvas.Rectangle(0, 0, Canvas::kWidth, Canvas::kHeight);
+    canvas.Rectangle(0, 0, Canvas::WIDTH, Canvas::HEIGHT);
     benchmark::DoNotOptimize(canvas.data());
   }
 }

@@ -21,11 +21,11 @@ namespace {
 constexpr std::size_t kBlock = 8;
 
 bool InImage(std::int64_t x, std::int64_t y) {
-  return x >= 0 && y >= 0 && x < Canvas::kWidth && y < Canvas::kHeight;
+  return x >= 0 && y >= 0 && x < Canvas::WIDTH && y < Canvas::HEIGHT;
 }
 
 std::size_t IndexOf(std::int64_t x, std::int64_t y) {
-  return std::size_t(y) * Canvas::kWidth + std::size_t(x);
+  return std::size_t(y) * Canvas::WIDTH + std::size_t(x);
 }
 
 // The last block may overlap the one before it.
@@ -49,9 +49,9 @@ inline void CopyColumns(Color* to, const Color* from, std::size_t count) {
   std::memcpy(to + count - kBlock, from + count - kBlock, kBlock * sizeof(Color));
 }
 
-int VisibleRow(std::int64_t y) { return int(std::clamp<std::int64_t>(y, 0, Canvas::kHeight)); }
+int VisibleRow(std::int64_t y) { return int(std::clamp<std::int64_t>(y, 0, Canvas::HEIGHT)); }
 
-int VisibleColumn(std::int64_t x) { return int(std::clamp<std::int64_t>(x, 0, Canvas::kWidth)); }
+int VisibleColumn(std::int64_t x) { return int(std::clamp<std::int64_t>(x, 0, Canvas::WIDTH)); }
 
 // The row's columns within the image.
 ShapeRow Visible(const ShapeRow& row) {
@@ -72,8 +72,8 @@ inline void FillColumns(Color* row, std::int64_t begin, std::int64_t end, Color 
 }  // namespace
 
 Canvas::Canvas()
-    : pixels_(std::size_t(kWidth) * kHeight, clWhite),
-      record_(kWidth, kHeight),
+    : pixels_(std::size_t(WIDTH) * HEIGHT, clWhite),
+      record_(WIDTH, HEIGHT),
       text_(std::make_unique<TextEngine>()),
       lines_(std::make_unique<TextLineCache>()) {}
 
@@ -111,7 +111,7 @@ std::string_view Canvas::Labelled() const { return label_.Labelled(record_.chang
 void Canvas::PaintShape(const RoundedBox& shape, Color outline, std::optional<Color> fill) {
   record_.Touch({VisibleRow(shape.top()), VisibleRow(shape.bottom())},
                 {VisibleColumn(shape.left()), VisibleColumn(shape.right())});
-  const bool cut = shape.left() < 0 || shape.right() > kWidth;
+  const bool cut = shape.left() < 0 || shape.right() > WIDTH;
   const auto row_at = [&](std::int64_t y) { return cut ? Visible(shape.Row(y)) : shape.Row(y); };
   const std::int64_t middle_top = std::min(shape.top() + shape.edge_rows(), shape.bottom());
   const std::int64_t middle_bottom = std::max(shape.bottom() - shape.edge_rows(), middle_top);
@@ -171,8 +171,8 @@ TextSize Canvas::TextExtent(std::string_view cp1252_text) {
 void Canvas::TextOut(int x, int y, std::string_view cp1252_text) {
   TextLine& line = lines_->Get(*text_, font.size, font.color, brush.color, cp1252_text);
   const Rect box{std::max(x, 0), std::max(y, 0),
-                 int(std::min<std::int64_t>(std::int64_t(x) + line.width, kWidth)),
-                 int(std::min<std::int64_t>(std::int64_t(y) + line.height, kHeight))};
+                 int(std::min<std::int64_t>(std::int64_t(x) + line.width, WIDTH)),
+                 int(std::min<std::int64_t>(std::int64_t(y) + line.height, HEIGHT))};
   if (box.left >= box.right || box.top >= box.bottom) return;
   if (line.put_at != 0 && line.x == x && line.y == y &&
       record_.RowsUnchangedSince({box.top, box.bottom}, line.put_at)) {

@@ -26,8 +26,8 @@ class TextLineCache;
 
 class Canvas {
  public:
-  static constexpr int kWidth = 561;
-  static constexpr int kHeight = 561;
+  static constexpr int WIDTH = 561;
+  static constexpr int HEIGHT = 561;
 
   Canvas();
   ~Canvas();
@@ -62,7 +62,7 @@ class Canvas {
   void MoveTo(int x, int y);
   void LineTo(int x, int y);  // the end point is not drawn
 
-  // Row-major kWidth * kHeight pixels, for presenting and for tests.
+  // Row-major WIDTH * HEIGHT pixels, for presenting and for tests.
   const Color* data() const { return pixels_.data(); }
 
   // A drawer that repaints the whole image from some state may label the

@@ -56,7 +56,7 @@ void EnterTitle(Game& game) {
   if (game.phase == EnterTitle) LockKeys(game);
   game.canvas.pen.color = clBlack;
   game.canvas.brush.color = clNavy;
-  game.canvas.Rectangle(0, 0, Canvas::kWidth, Canvas::kHeight);
+  game.canvas.Rectangle(0, 0, Canvas::WIDTH, Canvas::HEIGHT);
   SeedTitleLine(game.title, game.random);
   game.phase = TitlePhase;
 }

@@ -9,7 +9,7 @@
 namespace brenmoor {
 
 // The banners and the title screen's texts are centred here.
-inline constexpr Point IMAGE_CENTER = {Canvas::kWidth / 2, Canvas::kHeight / 2};
+inline constexpr Point IMAGE_CENTER = {Canvas::WIDTH / 2, Canvas::HEIGHT / 2};
 
 // Where DrawCenteredText puts the text's box: the halves round down, so an even
 // size leaves its extra pixel before (x, y).

@@ -45,7 +45,7 @@ void ApplyDesktopScale(SDL_Window* window) {
   const char* resources = XResourceManagerString(info.info.x11.display);
   int scale = ScaleForXftDpi(resources != nullptr ? resources : "");
   if (scale == 1) return;
-  SDL_SetWindowSize(window, Canvas::kWidth * scale, Canvas::kHeight * scale);
+  SDL_SetWindowSize(window, Canvas::WIDTH * scale, Canvas::HEIGHT * scale);
   SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
 

@@ -93,7 +93,7 @@ void SdlPlatform::Impl::Handle(const SDL_Event& event) {
 void SdlPlatform::Impl::Present(const Canvas& shown) {
   image = &shown;
   SDL_Surface* surface = SDL_GetWindowSurface(window);
-  if (surface == nullptr || surface->w < Canvas::kWidth || surface->h < Canvas::kHeight) return;
+  if (surface == nullptr || surface->w < Canvas::WIDTH || surface->h < Canvas::HEIGHT) return;
   Placement place = PlaceImage(surface->w, surface->h);
   // The margins of an image placed anew are black; the image itself is
   // compared with what the surface holds, whatever that is. Otherwise only the
@@ -129,7 +129,7 @@ SdlPlatform::SdlPlatform() : impl_(std::make_unique<Impl>()) {
     throw std::runtime_error("No display to open the window on");
   }
   impl_->window = SDL_CreateWindow(BRENMOOR_TITLE, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   Canvas::kWidth, Canvas::kHeight, SDL_WINDOW_HIDDEN);
+                                   Canvas::WIDTH, Canvas::HEIGHT, SDL_WINDOW_HIDDEN);
   if (impl_->window == nullptr) {
     SDL_Quit();
     FailWithSdlError("Cannot open the window");

@@ -7,9 +7,9 @@
 namespace brenmoor {
 namespace {
 
-constexpr int kRowBytes = Canvas::kWidth * int(sizeof(Color));
+constexpr int kRowBytes = Canvas::WIDTH * int(sizeof(Color));
 
-const Color* ImageRow(const Canvas& image, int y) { return image.data() + y * Canvas::kWidth; }
+const Color* ImageRow(const Canvas& image, int y) { return image.data() + y * Canvas::WIDTH; }
 
 // Where image row y starts on the surface: its first copy, at the left edge.
 std::uint8_t* SurfaceRow(SDL_Surface& surface, Placement place, int y) {
@@ -28,7 +28,7 @@ bool SameLayout(const SDL_Surface& surface) {
 bool SameEnlargedRow(const Canvas& image, SDL_Surface& surface, Placement place, int y) {
   const Color* source = ImageRow(image, y);
   const auto* shown = reinterpret_cast<const Color*>(SurfaceRow(surface, place, y));
-  for (int x = 0; x < Canvas::kWidth; ++x) {
+  for (int x = 0; x < Canvas::WIDTH; ++x) {
     if (shown[x * place.factor] != source[x]) return false;
   }
   return true;
@@ -38,7 +38,7 @@ bool SameEnlargedRow(const Canvas& image, SDL_Surface& surface, Placement place,
 // is overwritten before it is copied.
 template <int kBytes>
 void WidenRow(std::uint8_t* row, int factor) {
-  for (int x = Canvas::kWidth - 1; x >= 0; --x) {
+  for (int x = Canvas::WIDTH - 1; x >= 0; --x) {
     for (int copy = factor - 1; copy >= 0; --copy) {
       std::memmove(row + (x * factor + copy) * kBytes, row + x * kBytes, kBytes);
     }
@@ -65,19 +65,19 @@ void EnlargeRow(SDL_Surface& surface, Placement place, int y) {
   }
   for (int copy = 1; copy < place.factor; ++copy) {
     std::memcpy(row + copy * surface.pitch, row,
-                std::size_t(Canvas::kWidth * place.factor * bytes));
+                std::size_t(Canvas::WIDTH * place.factor * bytes));
   }
 }
 
 void CopyRows(const Canvas& image, SDL_Surface& surface, Placement place, Span band) {
   if (place.factor == 1) {
-    SDL_ConvertPixels(Canvas::kWidth, band.end - band.begin, SDL_PIXELFORMAT_RGB888,
+    SDL_ConvertPixels(Canvas::WIDTH, band.end - band.begin, SDL_PIXELFORMAT_RGB888,
                       ImageRow(image, band.begin), kRowBytes, surface.format->format,
                       SurfaceRow(surface, place, band.begin), surface.pitch);
     return;
   }
   for (int y = band.begin; y < band.end; ++y) {
-    SDL_ConvertPixels(Canvas::kWidth, 1, SDL_PIXELFORMAT_RGB888, ImageRow(image, y), kRowBytes,
+    SDL_ConvertPixels(Canvas::WIDTH, 1, SDL_PIXELFORMAT_RGB888, ImageRow(image, y), kRowBytes,
                       surface.format->format, SurfaceRow(surface, place, y), surface.pitch);
     EnlargeRow(surface, place, y);
   }
@@ -108,12 +108,12 @@ bool CopyChangedPart(const Canvas& image, SDL_Surface& surface, Placement place,
 Span CopyChangedRows(const Canvas& image, SDL_Surface& surface, Placement place,
                      std::uint64_t since) {
   if (!SameLayout(surface)) {
-    const Span all{0, Canvas::kHeight};
+    const Span all{0, Canvas::HEIGHT};
     CopyRows(image, surface, place, all);
     return all;
   }
-  Span band{Canvas::kHeight, Canvas::kHeight};
-  for (int y = 0; y < Canvas::kHeight; ++y) {
+  Span band{Canvas::HEIGHT, Canvas::HEIGHT};
+  for (int y = 0; y < Canvas::HEIGHT; ++y) {
     if (!CopyChangedPart(image, surface, place, since, y)) continue;
     band.begin = std::min(band.begin, y);
     band.end = y + 1;
@@ -122,7 +122,7 @@ Span CopyChangedRows(const Canvas& image, SDL_Surface& surface, Placement place,
 }
 
 SDL_Rect SurfaceRect(Span band, Placement place) {
-  return {place.left, place.top + band.begin * place.factor, Canvas::kWidth * place.factor,
+  return {place.left, place.top + band.begin * place.factor, Canvas::WIDTH * place.factor,
           (band.end - band.begin) * place.factor};
 }
 

@@ -15,22 +15,22 @@ constexpr std::uint32_t ToRgba(Color color) {
 }  // namespace
 
 // Fully transparent, so the first update converts every row.
-PageImage::PageImage() : rgba_(std::size_t(Canvas::kWidth) * Canvas::kHeight, 0) {}
+PageImage::PageImage() : rgba_(std::size_t(Canvas::WIDTH) * Canvas::HEIGHT, 0) {}
 
 bool PageImage::SameRow(const Canvas& image, int y) const {
   if (image.RowChange(y) <= converted_changes_) return true;
-  const std::size_t start = std::size_t(y) * Canvas::kWidth;
-  return std::equal(image.data() + start, image.data() + start + Canvas::kWidth,
+  const std::size_t start = std::size_t(y) * Canvas::WIDTH;
+  return std::equal(image.data() + start, image.data() + start + Canvas::WIDTH,
                     rgba_.begin() + std::ptrdiff_t(start),
                     [](Color color, std::uint32_t rgba) { return ToRgba(color) == rgba; });
 }
 
 Span PageImage::Update(const Canvas& image) {
-  Span band{0, Canvas::kHeight};
+  Span band{0, Canvas::HEIGHT};
   while (band.begin < band.end && SameRow(image, band.begin)) ++band.begin;
   while (band.end > band.begin && SameRow(image, band.end - 1)) --band.end;
-  const std::size_t begin = std::size_t(band.begin) * Canvas::kWidth;
-  const std::size_t end = std::size_t(band.end) * Canvas::kWidth;
+  const std::size_t begin = std::size_t(band.begin) * Canvas::WIDTH;
+  const std::size_t end = std::size_t(band.end) * Canvas::WIDTH;
   std::transform(image.data() + begin, image.data() + end, rgba_.begin() + std::ptrdiff_t(begin),
                  ToRgba);
   converted_changes_ = image.changes();

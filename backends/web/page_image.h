@@ -20,7 +20,7 @@ class PageImage {
   // every update is from the same image (a new image wants a new PageImage).
   Span Update(const Canvas& image);
 
-  // Canvas::kWidth * Canvas::kHeight pixels of 4 bytes.
+  // Canvas::WIDTH * Canvas::HEIGHT pixels of 4 bytes.
   const std::uint8_t* bytes() const { return reinterpret_cast<const std::uint8_t*>(rgba_.data()); }
 
  private:

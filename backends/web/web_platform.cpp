@@ -33,7 +33,7 @@ WebPlatform::~WebPlatform() { the_platform = nullptr; }
 void WebPlatform::RunGames(std::function<void()> start, std::function<void()> end) {
   start_ = std::move(start);
   end_ = std::move(end);
-  brenmoor_web_listen(Canvas::kWidth, Canvas::kHeight);
+  brenmoor_web_listen(Canvas::WIDTH, Canvas::HEIGHT);
   StartGame();
 }
 
@@ -91,7 +91,7 @@ bool WebPlatform::IsActive() { return brenmoor_web_active() != 0; }
 void WebPlatform::Present(const Canvas& image) {
   const Span band = page_.Update(image);
   if (band.empty()) return;
-  brenmoor_web_put_rows(page_.bytes(), Canvas::kWidth, Canvas::kHeight, band.begin, band.end);
+  brenmoor_web_put_rows(page_.bytes(), Canvas::WIDTH, Canvas::HEIGHT, band.begin, band.end);
 }
 
 std::uint64_t WebPlatform::ClockSeed() {

@@ -41,7 +41,7 @@ void RegisterWindowClass(HINSTANCE instance, WNDPROC procedure) {
 }
 
 Rect FramedClient(int factor, UINT dpi) {
-  RECT rect{0, 0, Canvas::kWidth * factor, Canvas::kHeight * factor};
+  RECT rect{0, 0, Canvas::WIDTH * factor, Canvas::HEIGHT * factor};
   AdjustWindowRectExForDpi(&rect, WINDOW_STYLE, FALSE, WINDOW_EX_STYLE, dpi);
   return {rect.left, rect.top, rect.right, rect.bottom};
 }
@@ -57,8 +57,8 @@ Rect PrimaryWorkArea() {
 BITMAPINFO ImageFormat() {
   BITMAPINFO format{};
   format.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  format.bmiHeader.biWidth = Canvas::kWidth;
-  format.bmiHeader.biHeight = -Canvas::kHeight;  // negative: top down
+  format.bmiHeader.biWidth = Canvas::WIDTH;
+  format.bmiHeader.biHeight = -Canvas::HEIGHT;  // negative: top down
   format.bmiHeader.biPlanes = 1;
   format.bmiHeader.biBitCount = 32;
   format.bmiHeader.biCompression = BI_RGB;
@@ -73,7 +73,7 @@ MainWindow::MainWindow() : instance_(GetModuleHandleW(nullptr)) {
   Rect work = PrimaryWorkArea();
   window_ =
       CreateWindowExW(WINDOW_EX_STYLE, WINDOW_CLASS, WINDOW_TITLE, WINDOW_STYLE, work.left,
-                      work.top, Canvas::kWidth, Canvas::kHeight, nullptr, nullptr, instance_, this);
+                      work.top, Canvas::WIDTH, Canvas::HEIGHT, nullptr, nullptr, instance_, this);
   if (window_ == nullptr) {
     UnregisterClassW(WINDOW_CLASS, instance_);
     FailWithLastError("Cannot open the window");
@@ -109,8 +109,8 @@ void MainWindow::Present(const Canvas& image) {
 
 void MainWindow::Paint(HDC dc) const {
   static const BITMAPINFO format = ImageFormat();
-  constexpr int w = Canvas::kWidth;
-  constexpr int h = Canvas::kHeight;
+  constexpr int w = Canvas::WIDTH;
+  constexpr int h = Canvas::HEIGHT;
   if (factor_ == 1) {
     SetDIBitsToDevice(dc, 0, 0, w, h, 0, 0, 0, h, image_->data(), &format, DIB_RGB_COLORS);
   } else {

@@ -34,7 +34,7 @@ BENCHMARK(BM_ReadOnePad);
 void Fill(Canvas& canvas, Color colour) {
   canvas.pen.color = colour;
   canvas.brush.color = colour;
-  canvas.Rectangle(0, 0, Canvas::kWidth, Canvas::kHeight);
+  canvas.Rectangle(0, 0, Canvas::WIDTH, Canvas::HEIGHT);
 }
 
 // Alternating two images changes every row on every copy.

@@ -28,7 +28,7 @@ class PaintedCanvas {
   void Clear() {
     canvas.pen.color = kBackground;
     canvas.brush.color = kBackground;
-    canvas.Rectangle(0, 0, Canvas::kWidth, Canvas::kHeight);
+    canvas.Rectangle(0, 0, Canvas::WIDTH, Canvas::HEIGHT);
     canvas.pen.color = kPen;
     canvas.brush.color = kBrush;
   }
@@ -183,7 +183,7 @@ std::vector<ShapeCase> ShapeCases() {
        },
        {{0, 5, P}, {280, 5, P}, {560, 5, P}, {280, 4, G}, {280, 6, G}}},
       {"WholeImage",
-       [](C c) { c.Rectangle(0, 0, Canvas::kWidth, Canvas::kHeight); },
+       [](C c) { c.Rectangle(0, 0, Canvas::WIDTH, Canvas::HEIGHT); },
        {{0, 0, P}, {280, 0, P}, {560, 560, P}, {1, 1, B}, {559, 559, B}}},
       {"HugeRectangle",
        [](C c) { c.Rectangle(INT_MIN, INT_MIN, INT_MAX, INT_MAX); },
@@ -200,9 +200,9 @@ INSTANTIATE_TEST_SUITE_P(Shapes, ShapeTest, ::testing::ValuesIn(ShapeCases()),
 TEST(CanvasPixels, OutsideTheImageReadBlackAndWriteNothing) {
   PaintedCanvas painted;
   const std::vector<Color> before(painted.canvas.data(),
-                                  painted.canvas.data() + Canvas::kWidth * Canvas::kHeight);
+                                  painted.canvas.data() + Canvas::WIDTH * Canvas::HEIGHT);
   for (auto [x, y] :
-       {std::pair{-1, 0}, {0, -1}, {Canvas::kWidth, 0}, {0, Canvas::kHeight}, {INT_MIN, INT_MAX}}) {
+       {std::pair{-1, 0}, {0, -1}, {Canvas::WIDTH, 0}, {0, Canvas::HEIGHT}, {INT_MIN, INT_MAX}}) {
     painted.canvas.Pixels(x, y, clWhite);
     EXPECT_EQ(painted.canvas.Pixels(x, y), clBlack);
   }
@@ -334,7 +334,7 @@ TEST(TileBlocks, CopyEachSourceAsItWasBeforeTheCall) {
   for (int y = 0; y < 12; ++y) {
     for (int x = 0; x < 12; ++x) canvas.Pixels(x, y, Rgb(x, y, 7));
   }
-  std::vector<Color> before(canvas.data(), canvas.data() + Canvas::kWidth * Canvas::kHeight);
+  std::vector<Color> before(canvas.data(), canvas.data() + Canvas::WIDTH * Canvas::HEIGHT);
   const Point sources[] = {{4, 0}, {0, 0}, {4, 0}, {8, 4}, {0, 8}, {0, 0}};
   canvas.TileBlocks(0, 0, 4, 3, sources);
   for (int i = 0; i < 6; ++i) {
@@ -343,13 +343,13 @@ TEST(TileBlocks, CopyEachSourceAsItWasBeforeTheCall) {
       for (int x = 0; x < 4; ++x) {
         const Point from{sources[i].x + x, sources[i].y + y};
         ASSERT_EQ(canvas.Pixels(left + x, top + y),
-                  before[std::size_t(from.y * Canvas::kWidth + from.x)])
+                  before[std::size_t(from.y * Canvas::WIDTH + from.x)])
             << "block " << i << " pixel " << x << "," << y;
       }
     }
   }
   EXPECT_EQ(canvas.Pixels(12, 0), before[12]);
-  EXPECT_EQ(canvas.Pixels(0, 8), before[std::size_t(8 * Canvas::kWidth)]);
+  EXPECT_EQ(canvas.Pixels(0, 8), before[std::size_t(8 * Canvas::WIDTH)]);
 }
 
 // Every pixel that changed since the record started lies within the columns
@@ -359,14 +359,14 @@ TEST(ChangedColumns, HoldEveryPixelDrawnOnSinceTheRecord) {
   Canvas canvas;
   for (int frame = 0; frame < 60; ++frame) {
     const std::vector<Color> before(canvas.data(),
-                                    canvas.data() + Canvas::kWidth * Canvas::kHeight);
+                                    canvas.data() + Canvas::WIDTH * Canvas::HEIGHT);
     const std::uint64_t since = canvas.changes();
     canvas.NewColumnRecord();
     for (int draws = int(random() % 4); draws > 0; --draws) DrawSomething(canvas, random);
-    for (int y = 0; y < Canvas::kHeight; ++y) {
+    for (int y = 0; y < Canvas::HEIGHT; ++y) {
       const Span columns = canvas.ChangedColumns(y, since);
-      for (int x = 0; x < Canvas::kWidth; ++x) {
-        if (canvas.Pixels(x, y) == before[std::size_t(y * Canvas::kWidth + x)]) continue;
+      for (int x = 0; x < Canvas::WIDTH; ++x) {
+        if (canvas.Pixels(x, y) == before[std::size_t(y * Canvas::WIDTH + x)]) continue;
         ASSERT_TRUE(x >= columns.begin && x < columns.end)
             << "frame " << frame << " pixel " << x << "," << y;
       }
@@ -381,9 +381,9 @@ TEST(ChangedColumns, OfALineAreItsOwnPixelsInEachRow) {
   canvas.NewColumnRecord();
   canvas.MoveTo(100, 10);
   canvas.LineTo(110, 400);
-  for (int y = 0; y < Canvas::kHeight; ++y) {
-    int left = Canvas::kWidth, right = 0;
-    for (int x = 0; x < Canvas::kWidth; ++x) {
+  for (int y = 0; y < Canvas::HEIGHT; ++y) {
+    int left = Canvas::WIDTH, right = 0;
+    for (int x = 0; x < Canvas::WIDTH; ++x) {
       if (canvas.Pixels(x, y) != kPen) continue;
       left = std::min(left, x);
       right = x + 1;
@@ -408,7 +408,7 @@ TEST(ChangedColumns, SinceBeforeTheRecordAreTheWholeRow) {
   canvas.Pixels(5, 20, kPen);
   const Span columns = canvas.ChangedColumns(20, old);
   EXPECT_EQ(columns.begin, 0);
-  EXPECT_EQ(columns.end, Canvas::kWidth);
+  EXPECT_EQ(columns.end, Canvas::WIDTH);
   EXPECT_TRUE(canvas.ChangedColumns(21, old).empty());
 }
 

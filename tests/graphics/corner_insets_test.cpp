@@ -92,7 +92,7 @@ std::vector<Color> HugeRoundRect(int ellipse) {
   canvas.pen.color = clRed;
   canvas.brush.color = clNavy;
   canvas.RoundRect(-9597, -9597, 200000, 200000, ellipse, ellipse);
-  return {canvas.data(), canvas.data() + Canvas::kWidth * Canvas::kHeight};
+  return {canvas.data(), canvas.data() + Canvas::WIDTH * Canvas::HEIGHT};
 }
 
 TEST(CornerSemiaxis, CornersBeyondTheLargestEllipseDrawAsTheLargest) {

@@ -28,7 +28,7 @@ struct Shape {
 void Draw(Canvas& canvas, const Shape& shape, int x, int y) {
   canvas.pen.color = kBackground;
   canvas.brush.color = kBackground;
-  canvas.Rectangle(0, 0, Canvas::kWidth, Canvas::kHeight);
+  canvas.Rectangle(0, 0, Canvas::WIDTH, Canvas::HEIGHT);
   canvas.pen.color = kPen;
   canvas.brush.color = kBrush;
   if (shape.frame) {
@@ -52,8 +52,8 @@ int StartOnAxis(std::mt19937& random, int mode, int size, int extent) {
 ::testing::AssertionResult ShowsWholeShapeCut(const Canvas& cut, const Canvas& whole,
                                               const Shape& shape, int x, int y,
                                               std::ptrdiff_t& painted) {
-  for (int py = std::max(y - 2, 0); py < std::min(y + shape.height + 2, Canvas::kHeight); ++py) {
-    for (int px = std::max(x - 2, 0); px < std::min(x + shape.width + 2, Canvas::kWidth); ++px) {
+  for (int py = std::max(y - 2, 0); py < std::min(y + shape.height + 2, Canvas::HEIGHT); ++py) {
+    for (int px = std::max(x - 2, 0); px < std::min(x + shape.width + 2, Canvas::WIDTH); ++px) {
       const int wx = px - x + kWholeAt, wy = py - y + kWholeAt;
       const bool in_box = wx >= kWholeAt && wx < kWholeAt + shape.width && wy >= kWholeAt &&
                           wy < kWholeAt + shape.height;
@@ -74,8 +74,8 @@ TEST(ShapeClipping, ShapesPastAnEdgeShowTheWholeShapeCutAtThatEdge) {
                       int(random() % 70), random() % 4 == 0};
     int x_mode = int(random() % 3), y_mode = int(random() % 3);
     if (x_mode == 0 && y_mode == 0) y_mode = 1 + int(random() % 2);
-    const int x = StartOnAxis(random, x_mode, shape.width, Canvas::kWidth);
-    const int y = StartOnAxis(random, y_mode, shape.height, Canvas::kHeight);
+    const int x = StartOnAxis(random, x_mode, shape.width, Canvas::WIDTH);
+    const int y = StartOnAxis(random, y_mode, shape.height, Canvas::HEIGHT);
     SCOPED_TRACE(::testing::Message()
                  << shape.width << "x" << shape.height << " corners " << shape.ellipse_w << "x"
                  << shape.ellipse_h << (shape.frame ? " frame" : "") << " at " << x << "," << y);
@@ -84,7 +84,7 @@ TEST(ShapeClipping, ShapesPastAnEdgeShowTheWholeShapeCutAtThatEdge) {
     std::ptrdiff_t painted = 0;
     ASSERT_TRUE(ShowsWholeShapeCut(cut, whole, shape, x, y, painted));
     const auto is_painted = [](Color pixel) { return pixel != kBackground; };
-    ASSERT_EQ(std::count_if(cut.data(), cut.data() + Canvas::kWidth * Canvas::kHeight, is_painted),
+    ASSERT_EQ(std::count_if(cut.data(), cut.data() + Canvas::WIDTH * Canvas::HEIGHT, is_painted),
               painted)
         << "pixels painted away from the shape";
   }

@@ -91,7 +91,7 @@ bool ShowsTheBoard(Phase phase) {
 
 int RowsChangedSince(const Canvas& canvas, std::uint64_t since) {
   int rows = 0;
-  for (int y = 0; y < Canvas::kHeight; ++y) rows += canvas.RowChange(y) > since ? 1 : 0;
+  for (int y = 0; y < Canvas::HEIGHT; ++y) rows += canvas.RowChange(y) > since ? 1 : 0;
   return rows;
 }
 
@@ -116,11 +116,11 @@ TEST(PlayPropertyTest, TheBoardDrawnOverTheLastOneIsTheBoardDrawnAnew) {
       if (!ShowsTheBoard(game.phase)) continue;
       DrawBoard(game, game.canvas);
       const int rows = RowsChangedSince(canvas, before);
-      partial_repaints += rows > 0 && rows < Canvas::kHeight ? 1 : 0;
+      partial_repaints += rows > 0 && rows < Canvas::HEIGHT ? 1 : 0;
       anew.Pixels(0, 0, clWhite);  // so that the reference is painted whole
       DrawBoard(game, anew);
       ASSERT_EQ(
-          std::memcmp(canvas.data(), anew.data(), sizeof(Color) * Canvas::kWidth * Canvas::kHeight),
+          std::memcmp(canvas.data(), anew.data(), sizeof(Color) * Canvas::WIDTH * Canvas::HEIGHT),
           0)
           << "run " << run << " frame " << frame << " level " << game.level;
     }

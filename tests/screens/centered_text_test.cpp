@@ -15,7 +15,7 @@ TEST(DrawCenteredTextTest, CentresTheBoxRoundingHalvesDown) {
   for (const char* text : {" 1 ", " 12 ", " Nivel 7 ", " Vidas 10 ", "W", "WW", "ii"}) {
     canvas.pen.color = clBlack;
     canvas.brush.color = clBlack;
-    canvas.Rectangle(0, 0, Canvas::kWidth, Canvas::kHeight);
+    canvas.Rectangle(0, 0, Canvas::WIDTH, Canvas::HEIGHT);
     canvas.brush.color = clNavy;
     TextSize extent = canvas.TextExtent(text);
     DrawCenteredText(canvas, 200, 100, text);

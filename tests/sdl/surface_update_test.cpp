@@ -17,7 +17,7 @@ struct SurfaceFree {
 using Surface = std::unique_ptr<SDL_Surface, SurfaceFree>;
 
 Surface MakeSurface(Uint32 format) {
-  return Surface(SDL_CreateRGBSurfaceWithFormat(0, Canvas::kWidth, Canvas::kHeight, 32, format));
+  return Surface(SDL_CreateRGBSurfaceWithFormat(0, Canvas::WIDTH, Canvas::HEIGHT, 32, format));
 }
 
 Color SurfacePixel(const SDL_Surface& surface, int x, int y) {
@@ -26,8 +26,8 @@ Color SurfacePixel(const SDL_Surface& surface, int x, int y) {
 }
 
 void ExpectSameImage(const Canvas& image, const SDL_Surface& surface) {
-  for (int y = 0; y < Canvas::kHeight; ++y) {
-    for (int x = 0; x < Canvas::kWidth; ++x) {
+  for (int y = 0; y < Canvas::HEIGHT; ++y) {
+    for (int x = 0; x < Canvas::WIDTH; ++x) {
       ASSERT_EQ(SurfacePixel(surface, x, y), image.Pixels(x, y)) << "at " << x << "," << y;
     }
   }
@@ -39,7 +39,7 @@ class SurfaceUpdate : public testing::Test {
     ASSERT_NE(surface, nullptr) << SDL_GetError();
     canvas.pen.color = clBlack;
     canvas.brush.color = clNavy;
-    canvas.Rectangle(0, 0, Canvas::kWidth, Canvas::kHeight);
+    canvas.Rectangle(0, 0, Canvas::WIDTH, Canvas::HEIGHT);
     CopyChangedRows(canvas, *surface);
   }
 
@@ -123,10 +123,10 @@ TEST_F(SurfaceUpdate, AnotherPixelLayoutGetsEveryRowConverted) {
   ASSERT_NE(swapped, nullptr) << SDL_GetError();
   Span band = CopyChangedRows(canvas, *swapped);
   EXPECT_EQ(band.begin, 0);
-  EXPECT_EQ(band.end, Canvas::kHeight);
+  EXPECT_EQ(band.end, Canvas::HEIGHT);
   EXPECT_EQ(SurfacePixel(*swapped, 280, 280), Rgb(128, 0, 0));  // navy with red and blue swapped
   band = CopyChangedRows(canvas, *swapped);
-  EXPECT_EQ(band.end - band.begin, Canvas::kHeight);
+  EXPECT_EQ(band.end - band.begin, Canvas::HEIGHT);
 }
 
 struct PlacementCase {
@@ -159,7 +159,7 @@ class ScaledUpdate : public testing::Test {
     SDL_FillRect(screen.get(), nullptr, BLACK);
     canvas.pen.color = clBlack;
     canvas.brush.color = clNavy;
-    canvas.Rectangle(0, 0, Canvas::kWidth, Canvas::kHeight);
+    canvas.Rectangle(0, 0, Canvas::WIDTH, Canvas::HEIGHT);
     canvas.Pixels(0, 0, clRed);
     canvas.Pixels(560, 560, clYellow);
     canvas.Pixels(7, 300, clLime);
@@ -171,8 +171,8 @@ class ScaledUpdate : public testing::Test {
     for (int y = 0; y < screen->h; ++y) {
       for (int x = 0; x < screen->w; ++x) {
         int image_x = x - PLACE.left, image_y = y - PLACE.top;
-        bool inside = image_x >= 0 && image_y >= 0 && image_x < 2 * Canvas::kWidth &&
-                      image_y < 2 * Canvas::kHeight;
+        bool inside = image_x >= 0 && image_y >= 0 && image_x < 2 * Canvas::WIDTH &&
+                      image_y < 2 * Canvas::HEIGHT;
         Color expected = inside ? canvas.Pixels(image_x / 2, image_y / 2) : BLACK;
         ASSERT_EQ(SurfacePixel(*screen, x, y), expected) << "at " << x << "," << y;
       }
@@ -217,7 +217,7 @@ TEST(ScaledUpdateLayouts, ThreeBytePixelsEnlargedThreeTimes) {
   Surface screen(SDL_CreateRGBSurfaceWithFormat(0, 1700, 1700, 24, SDL_PIXELFORMAT_RGB24));
   ASSERT_NE(screen, nullptr) << SDL_GetError();
   Span band = CopyChangedRows(canvas, *screen, {3, 5, 4});
-  EXPECT_EQ(band.end - band.begin, Canvas::kHeight);
+  EXPECT_EQ(band.end - band.begin, Canvas::HEIGHT);
   auto rgb_at = [&](int x, int y) {
     const auto* p = static_cast<const std::uint8_t*>(screen->pixels) + y * screen->pitch + x * 3;
     return Rgb(p[0], p[1], p[2]);

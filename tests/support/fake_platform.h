@@ -37,7 +37,7 @@ class FakePlatform final : public Platform {
   bool IsActive() override { return active; }
   void Present(const Canvas& image) override {
     ++presents;
-    presented_center = image.Pixels(Canvas::kWidth / 2, Canvas::kHeight / 2);
+    presented_center = image.Pixels(Canvas::WIDTH / 2, Canvas::HEIGHT / 2);
   }
   std::uint64_t ClockSeed() override { return seed; }
   void SetIdleHandler(IdleHandler handler) override { idle = std::move(handler); }

@@ -82,11 +82,11 @@ class PlayTest : public ::testing::Test {
   // Covers the image, so that a later repaint shows.
   void MarkImage() {
     canvas.pen.color = canvas.brush.color = kMarker;
-    canvas.Rectangle(0, 0, Canvas::kWidth, Canvas::kHeight);
+    canvas.Rectangle(0, 0, Canvas::WIDTH, Canvas::HEIGHT);
   }
   bool ImageTouched() const {
-    for (int y = 0; y < Canvas::kHeight; y += CELL_PIXELS) {
-      for (int x = 0; x < Canvas::kWidth; x += CELL_PIXELS) {
+    for (int y = 0; y < Canvas::HEIGHT; y += CELL_PIXELS) {
+      for (int x = 0; x < Canvas::WIDTH; x += CELL_PIXELS) {
         if (canvas.Pixels(x, y) != kMarker) return true;
       }
     }

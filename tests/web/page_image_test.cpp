@@ -13,7 +13,7 @@ namespace brenmoor {
 namespace {
 
 std::array<std::uint8_t, 4> PageBytes(const PageImage& page, int x, int y) {
-  const std::uint8_t* pixel = page.bytes() + (std::size_t(y) * Canvas::kWidth + x) * 4;
+  const std::uint8_t* pixel = page.bytes() + (std::size_t(y) * Canvas::WIDTH + x) * 4;
   return {pixel[0], pixel[1], pixel[2], pixel[3]};
 }
 
@@ -29,7 +29,7 @@ TEST_F(PageImageUpdate, TheFirstUpdateConvertsEveryRowToOpaqueRgba) {
   image.Pixels(0, 0, clBlack);
   const Span band = page.Update(image);
   EXPECT_EQ(band.begin, 0);
-  EXPECT_EQ(band.end, Canvas::kHeight);
+  EXPECT_EQ(band.end, Canvas::HEIGHT);
   EXPECT_EQ(PageBytes(page, 5, 7), (std::array<std::uint8_t, 4>{1, 2, 3, 255}));
   EXPECT_EQ(PageBytes(page, 560, 560), (std::array<std::uint8_t, 4>{0, 0, 128, 255}));
   EXPECT_EQ(PageBytes(page, 0, 0), (std::array<std::uint8_t, 4>{0, 0, 0, 255}));

@@ -25,7 +25,7 @@ bool WriteImages(const ReplayOptions& options, long long frame, const Canvas& im
 
 ReplayFiles DiskFiles() {
   return {KeyScript::Load, [](const std::string& path, const Canvas& image) {
-            return WritePng(path, Canvas::kWidth, Canvas::kHeight, image.data());
+            return WritePng(path, Canvas::WIDTH, Canvas::HEIGHT, image.data());
           }};
 }
 

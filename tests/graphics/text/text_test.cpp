@@ -179,7 +179,7 @@ class TextOutBox : public ::testing::TestWithParam<TextOutCase> {
   TextOutBox() {
     canvas.pen.color = kMarker;
     canvas.brush.color = kMarker;
-    canvas.Rectangle(0, 0, Canvas::kWidth, Canvas::kHeight);
+    canvas.Rectangle(0, 0, Canvas::WIDTH, Canvas::HEIGHT);
     canvas.brush.color = kBox;
     canvas.font.color = kInk;
     canvas.font.size = GetParam().points;
@@ -196,8 +196,8 @@ TEST_P(TextOutBox, CoversExactlyTheTextExtent) {
   const TextSize size = canvas.TextExtent(c.text);
   canvas.TextOut(c.x, c.y, c.text);
   bool inked = false;
-  for (int y = 0; y < Canvas::kHeight; ++y) {
-    for (int x = 0; x < Canvas::kWidth; ++x) {
+  for (int y = 0; y < Canvas::HEIGHT; ++y) {
+    for (int x = 0; x < Canvas::WIDTH; ++x) {
       const Color pixel = canvas.Pixels(x, y);
       const bool in_box = x >= c.x && x < c.x + size.cx && y >= c.y && y < c.y + size.cy;
       if (!in_box) {
@@ -212,14 +212,14 @@ TEST_P(TextOutBox, CoversExactlyTheTextExtent) {
     }
   }
   const bool whole =
-      c.x >= 0 && c.y >= 0 && c.x + size.cx <= Canvas::kWidth && c.y + size.cy <= Canvas::kHeight;
+      c.x >= 0 && c.y >= 0 && c.x + size.cx <= Canvas::WIDTH && c.y + size.cy <= Canvas::HEIGHT;
   EXPECT_TRUE(inked || !whole);
   if (!c.text.starts_with(' ') || !c.text.ends_with(' ')) return;
   for (auto [x, y] : {std::pair{c.x, c.y},
                       {c.x + size.cx - 1, c.y},
                       {c.x, c.y + size.cy - 1},
                       {c.x + size.cx - 1, c.y + size.cy - 1}}) {
-    if (x >= 0 && y >= 0 && x < Canvas::kWidth && y < Canvas::kHeight) {
+    if (x >= 0 && y >= 0 && x < Canvas::WIDTH && y < Canvas::HEIGHT) {
       EXPECT_EQ(canvas.Pixels(x, y), kBox) << x << "," << y;
     }
   }
@@ -272,7 +272,7 @@ TEST(TextOutAgain, RepaintsWhatWasDrawnOverItsBox) {
     for (Canvas* canvas : {&twice, &once}) {
       canvas->pen.color = kMarker;
       canvas->brush.color = kMarker;
-      canvas->Rectangle(0, 0, Canvas::kWidth, Canvas::kHeight);
+      canvas->Rectangle(0, 0, Canvas::WIDTH, Canvas::HEIGHT);
     }
     PutHelpLine(twice);
     for (Canvas* canvas : {&twice, &once}) {
@@ -284,7 +284,7 @@ TEST(TextOutAgain, RepaintsWhatWasDrawnOverItsBox) {
     PutHelpLine(twice);
     PutHelpLine(once);
     EXPECT_TRUE(
-        std::equal(twice.data(), twice.data() + Canvas::kWidth * Canvas::kHeight, once.data()))
+        std::equal(twice.data(), twice.data() + Canvas::WIDTH * Canvas::HEIGHT, once.data()))
         << "drawn over by " << over.name;
   }
 }
