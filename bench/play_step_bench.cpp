@@ -37,7 +37,7 @@ void BM_MoveStep(benchmark::State& state) {
   LayOpenLevel(game);
   for (auto _ : state) {
     game.key_state = {};
-    game.key_state[std::size_t(LoopKey(game))] = kKeyDownBit;
+    game.key_state[std::size_t(LoopKey(game))] = KEY_DOWN_BIT;
     game.frame_due += 25;
     PlayPhase(game);
   }
@@ -51,7 +51,7 @@ void BM_WaitingFrame(benchmark::State& state) {
   Game game(canvas, random);
   LayOpenLevel(game);
   game.step_wait = 1 << 30;
-  game.key_state[vk::RIGHT] = kKeyDownBit;
+  game.key_state[vk::RIGHT] = KEY_DOWN_BIT;
   for (auto _ : state) {
     game.frame_due += 25;
     PlayPhase(game);

@@ -28,7 +28,7 @@ constexpr std::array<int, 8> KEY_OF_BIT = {vk::UP,      vk::RIGHT, vk::DOWN, vk:
 KeyState Snapshot(std::uint8_t bits) {
   KeyState keys{};
   for (std::size_t bit = 0; bit < KEY_OF_BIT.size(); ++bit) {
-    if ((bits >> bit) & 1) keys[std::size_t(KEY_OF_BIT[bit])] = kKeyDownBit;
+    if ((bits >> bit) & 1) keys[std::size_t(KEY_OF_BIT[bit])] = KEY_DOWN_BIT;
   }
   return keys;
 }

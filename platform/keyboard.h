@@ -10,10 +10,10 @@ namespace brenmoor {
 
 using KeyState = std::array<std::uint8_t, 256>;
 
-inline constexpr std::uint8_t kKeyDownBit = 0x80;
+inline constexpr std::uint8_t KEY_DOWN_BIT = 0x80;
 
 constexpr bool IsKeyDown(const KeyState& keys, int virtual_key) {
-  return (keys[std::size_t(virtual_key) & 0xFF] & kKeyDownBit) != 0;
+  return (keys[std::size_t(virtual_key) & 0xFF] & KEY_DOWN_BIT) != 0;
 }
 
 // Windows reports Shift, Control and Alt by side and also by a side-neutral
@@ -23,7 +23,7 @@ inline void AddSideNeutralModifiers(KeyState& keys) {
       {160, 16}, {161, 16}, {162, 17}, {163, 17}, {164, 18}, {165, 18},
   };
   for (auto [sided, neutral] : SIDED_MODIFIERS) {
-    if (IsKeyDown(keys, sided)) keys[std::size_t(neutral)] = kKeyDownBit;
+    if (IsKeyDown(keys, sided)) keys[std::size_t(neutral)] = KEY_DOWN_BIT;
   }
 }
 

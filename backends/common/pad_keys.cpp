@@ -16,7 +16,7 @@ int StickKey(int x, int y) {
   return 0;
 }
 
-void Hold(KeyState& keys, int virtual_key) { keys[std::size_t(virtual_key)] |= kKeyDownBit; }
+void Hold(KeyState& keys, int virtual_key) { keys[std::size_t(virtual_key)] |= KEY_DOWN_BIT; }
 
 }  // namespace
 

@@ -128,7 +128,7 @@ void FillKeyState(std::span<const std::uint8_t> scancode_down, LayoutLookup layo
     auto scancode = SDL_Scancode(s);
     int navigation = num_lock ? 0 : KeypadNavigationKeyOf(scancode);
     int code = navigation != 0 ? navigation : VirtualKeyOnLayout(scancode, layout(scancode));
-    if (code != 0) keys[std::size_t(code)] = kKeyDownBit;
+    if (code != 0) keys[std::size_t(code)] = KEY_DOWN_BIT;
   }
   AddSideNeutralModifiers(keys);
 }

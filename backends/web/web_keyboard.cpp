@@ -94,7 +94,7 @@ void WebKeyboard::KeyUp(std::string_view code) {
 
 void WebKeyboard::Read(KeyState& keys) const {
   keys.fill(0);
-  for (const auto& [code, virtual_key] : held_) keys[std::size_t(virtual_key)] = kKeyDownBit;
+  for (const auto& [code, virtual_key] : held_) keys[std::size_t(virtual_key)] = KEY_DOWN_BIT;
   AddSideNeutralModifiers(keys);
 }
 

@@ -5,7 +5,7 @@ namespace brenmoor {
 
 void KeyStateFromWindows(std::span<const std::uint8_t, 256> windows_keys, KeyState& keys) {
   for (std::size_t code = 0; code < keys.size(); ++code) {
-    keys[code] = windows_keys[code] & kKeyDownBit;
+    keys[code] = windows_keys[code] & KEY_DOWN_BIT;
   }
 }
 

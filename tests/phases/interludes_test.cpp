@@ -24,8 +24,8 @@ class HeldPauseKeyTest : public PlayTest, public ::testing::WithParamInterface<P
 TEST_P(HeldPauseKeyTest, AlternatesPauseAndPlayEveryTwentyOneFrames) {
   game.step_period = game.step_wait = 1000;
   game.key_state = {};
-  for (int key : GetParam().keys) game.key_state[std::size_t(key)] = kKeyDownBit;
-  game.key_state[vk::RIGHT] = kKeyDownBit;
+  for (int key : GetParam().keys) game.key_state[std::size_t(key)] = KEY_DOWN_BIT;
+  game.key_state[vk::RIGHT] = KEY_DOWN_BIT;
   std::vector<int> changes;
   for (int frame = 1; frame <= 100; ++frame) {
     Phase before = game.phase;
@@ -205,7 +205,7 @@ TEST_P(InterludeKeysTest, HeldKeysChangeNothing) {
   game.lives = 2;
   game.key_lock_until = 700;
   game.key_state = {};
-  for (int key : keys) game.key_state[std::size_t(key)] = kKeyDownBit;
+  for (int key : keys) game.key_state[std::size_t(key)] = KEY_DOWN_BIT;
   int frames = 0;
   while (game.phase == interlude.phase && frames < 1000) {
     Frame();

@@ -31,7 +31,7 @@ TEST_P(SteerTest, ArrowKeysChooseTheNextHeadingOnWaitingFrames) {
   game.wanted_heading = c.wanted_before;
   for (const auto& keys : c.keys_per_frame) {
     game.key_state = {};
-    for (int key : keys) game.key_state[std::size_t(key)] = kKeyDownBit;
+    for (int key : keys) game.key_state[std::size_t(key)] = KEY_DOWN_BIT;
     Frame();
   }
   EXPECT_EQ(game.wanted_heading, c.wanted_after);

@@ -30,7 +30,7 @@ class TitleScreenTest : public ::testing::Test {
   // One due frame of the current phase with exactly these keys down.
   void Frame(std::initializer_list<int> keys = {}) {
     game.key_state.fill(0);
-    for (int key : keys) game.key_state[std::size_t(key)] = kKeyDownBit;
+    for (int key : keys) game.key_state[std::size_t(key)] = KEY_DOWN_BIT;
     game.phase(game);
     game.frame_due += 25;
   }
@@ -195,7 +195,7 @@ TEST_P(TitleChordTest, AtMostOneKeyActsPerFrame) {
   const ChordCase& c = GetParam();
   game.level = 55;
   game.key_state.fill(0);
-  for (int key : c.keys) game.key_state[std::size_t(key)] = kKeyDownBit;
+  for (int key : c.keys) game.key_state[std::size_t(key)] = KEY_DOWN_BIT;
   TitlePhase(game);
   EXPECT_EQ(game.no_walls, c.no_walls);
   EXPECT_EQ(game.timed_mode, c.timed_mode);

@@ -125,7 +125,7 @@ std::vector<int> DownCodes(const KeyState& keys) {
   std::vector<int> codes;
   for (int code = 0; code < 256; ++code) {
     if (keys[std::size_t(code)] != 0) {
-      EXPECT_EQ(keys[std::size_t(code)], kKeyDownBit) << code;
+      EXPECT_EQ(keys[std::size_t(code)], KEY_DOWN_BIT) << code;
       codes.push_back(code);
     }
   }

@@ -42,7 +42,7 @@ class FakePlatform final : public Platform {
   std::uint64_t ClockSeed() override { return seed; }
   void SetIdleHandler(IdleHandler handler) override { idle = std::move(handler); }
 
-  void Press(int virtual_key) { keys[std::size_t(virtual_key)] = kKeyDownBit; }
+  void Press(int virtual_key) { keys[std::size_t(virtual_key)] = KEY_DOWN_BIT; }
   void Release(int virtual_key) { keys[std::size_t(virtual_key)] = 0; }
 };
 

@@ -70,7 +70,7 @@ class PlayTest : public ::testing::Test {
 
   void Hold(std::initializer_list<int> keys) {
     game.key_state = {};
-    for (int key : keys) game.key_state[std::size_t(key)] = kKeyDownBit;
+    for (int key : keys) game.key_state[std::size_t(key)] = KEY_DOWN_BIT;
   }
 
   // One frame of the current phase, 25 ms after the last.

@@ -115,7 +115,7 @@ class HeldKeys : public ::testing::Test {
     const KeyState keys = Snapshot();
     std::vector<int> down;
     for (int code = 0; code < 256; ++code) {
-      if (keys[std::size_t(code)] == kKeyDownBit) {
+      if (keys[std::size_t(code)] == KEY_DOWN_BIT) {
         down.push_back(code);
       } else {
         EXPECT_EQ(keys[std::size_t(code)], 0) << "key " << code;

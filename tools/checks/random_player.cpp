@@ -15,7 +15,7 @@ namespace {
 constexpr int FIRST_TITLE_KEY = 32;
 constexpr int TITLE_KEYS = 92;  // 32..123
 
-void Press(KeyState& keys, int key) { keys[std::size_t(key)] = kKeyDownBit; }
+void Press(KeyState& keys, int key) { keys[std::size_t(key)] = KEY_DOWN_BIT; }
 
 int FoodDistance(const Game& game, std::int32_t row, std::int32_t col) {
   int best = 2 * BOARD_SIZE;

@@ -174,7 +174,7 @@ KeyState KeyScript::KeysAt(long long frame) const {
   auto span = std::lower_bound(last_frames_.begin(), last_frames_.end(), frame);
   if (span == last_frames_.end()) return state;
   for (int key : spans_[std::size_t(span - last_frames_.begin())].keys) {
-    state[std::size_t(key)] = kKeyDownBit;
+    state[std::size_t(key)] = KEY_DOWN_BIT;
   }
   return state;
 }

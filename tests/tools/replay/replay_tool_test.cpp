@@ -82,7 +82,7 @@ TEST(KeyScriptTest, WrittenLinesPlayTheSameSnapshots) {
   for (int line = 0; line < 300; ++line) {
     // Keys from the whole range, held for one frame or a few.
     KeyState keys{};
-    for (int n = random.Random(4); n > 0; --n) keys[std::size_t(random.Random(256))] = kKeyDownBit;
+    for (int n = random.Random(4); n > 0; --n) keys[std::size_t(random.Random(256))] = KEY_DOWN_BIT;
     int held = 1 + random.Random(3);
     text += KeyScriptLine(held, keys);
     frames.insert(frames.end(), std::size_t(held), keys);
