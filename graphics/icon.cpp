@@ -31,15 +31,15 @@ bool InSnake(int x, int y) {
 // Inside the dark rim, which is thicker on the side away from the light. The
 // neck runs on past the bottom edge, so it has no rim there.
 bool InLitPart(int x, int y) {
-  bool below = y + 1 == kIconSize || InSnake(x, y + 1);
+  bool below = y + 1 == ICON_SIZE || InSnake(x, y + 1);
   return InSnake(x - 1, y) && InSnake(x + 2, y) && InSnake(x, y - 1) && below;
 }
 
 class Icon {
  public:
-  Icon() : pixels_(kIconSize * kIconSize, clBlack) {}
+  Icon() : pixels_(ICON_SIZE * ICON_SIZE, clBlack) {}
 
-  void Set(int x, int y, Color color) { pixels_[y * kIconSize + x] = color; }
+  void Set(int x, int y, Color color) { pixels_[y * ICON_SIZE + x] = color; }
 
   std::vector<Color> Take() { return std::move(pixels_); }
 
@@ -48,8 +48,8 @@ class Icon {
 };
 
 void PaintSnake(Icon& icon) {
-  for (int y = 0; y < kIconSize; ++y) {
-    for (int x = 0; x < kIconSize; ++x) {
+  for (int y = 0; y < ICON_SIZE; ++y) {
+    for (int x = 0; x < ICON_SIZE; ++x) {
       if (InSnake(x, y)) icon.Set(x, y, InLitPart(x, y) ? clLime : clGreen);
     }
   }
@@ -57,8 +57,8 @@ void PaintSnake(Icon& icon) {
 
 // Scales down the neck, in staggered rows.
 void PaintScales(Icon& icon) {
-  for (int y = 20; y < kIconSize; y += 3) {
-    for (int x = (y / 3) % 2 * 2; x < kIconSize; x += 4) {
+  for (int y = 20; y < ICON_SIZE; y += 3) {
+    for (int x = (y / 3) % 2 * 2; x < ICON_SIZE; x += 4) {
       if (InLitPart(x, y)) icon.Set(x, y, clGreen);
     }
   }

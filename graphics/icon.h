@@ -8,9 +8,9 @@
 
 namespace brenmoor {
 
-inline constexpr int kIconSize = 32;
+inline constexpr int ICON_SIZE = 32;
 
-// Row-major kIconSize * kIconSize pixels, 0x00RRGGBB.
+// Row-major ICON_SIZE * ICON_SIZE pixels, 0x00RRGGBB.
 std::vector<Color> IconPixels();
 
 }  // namespace brenmoor

@@ -41,8 +41,8 @@ bool HasNoDisplay() {
 
 void SetIcon(SDL_Window* window) {
   std::vector<Color> pixels = IconPixels();
-  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), kIconSize, kIconSize, 32,
-                                                         kIconSize * 4, SDL_PIXELFORMAT_RGB888);
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), ICON_SIZE, ICON_SIZE, 32,
+                                                         ICON_SIZE * 4, SDL_PIXELFORMAT_RGB888);
   if (icon == nullptr) return;  // the window works without its icon
   SDL_SetWindowIcon(window, icon);
   SDL_FreeSurface(icon);

@@ -24,7 +24,7 @@ bool ParseSize(std::string_view text, int max_size, int& size) {
 }
 
 std::vector<brenmoor::Color> IconOfSize(int size) {
-  return brenmoor::ScaleNearest(brenmoor::IconPixels(), brenmoor::kIconSize, size);
+  return brenmoor::ScaleNearest(brenmoor::IconPixels(), brenmoor::ICON_SIZE, size);
 }
 
 int Usage() {
