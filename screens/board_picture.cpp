@@ -21,19 +21,19 @@ Look LookOf(std::int32_t code) {
     case DIR_RIGHT:
     case DIR_DOWN:
     case DIR_LEFT:
-      return Look::kBody;
+      return Look::BODY;
     case CELL_WALL:
-      return Look::kWall;
+      return Look::WALL;
     case CELL_FOOD:
-      return Look::kFood;
+      return Look::FOOD;
     case CELL_FOOD_4:
-      return Look::kFood4;
+      return Look::FOOD_4;
     case CELL_FOOD_7:
-      return Look::kFood7;
+      return Look::FOOD_7;
     case CELL_FOOD_13:
-      return Look::kFood13;
+      return Look::FOOD_13;
     default:
-      return Look::kNone;
+      return Look::NONE;
   }
 }
 
@@ -71,7 +71,7 @@ std::optional<std::vector<std::pair<int, int>>> ChangedCells(const Picture& show
                         (r == wanted.head_row && c == wanted.head_col);
       const Look look = LookOf(wanted.board[std::size_t(r)][std::size_t(c)]);
       if (head || look != LookOf(shown.board[std::size_t(r)][std::size_t(c)]) ||
-          (blinked && look == Look::kBody)) {
+          (blinked && look == Look::BODY)) {
         cells.emplace_back(r, c);
       }
     }

@@ -16,7 +16,7 @@
 namespace brenmoor {
 
 // What a cell shows; cells of one look draw the same pixels.
-enum class Look { kNone, kBody, kWall, kFood, kFood4, kFood7, kFood13, kCount };
+enum class Look { NONE, BODY, WALL, FOOD, FOOD_4, FOOD_7, FOOD_13, COUNT };
 
 Look LookOf(std::int32_t code);
 

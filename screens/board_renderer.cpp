@@ -111,17 +111,17 @@ void DrawFood(Canvas& canvas, Color brush, int x, int y) {
 // Every shape stays within its own cell.
 void DrawCell(Canvas& canvas, Look look, bool blink, int x, int y) {
   switch (look) {
-    case Look::kBody:
+    case Look::BODY:
       return DrawBody(canvas, blink, x, y);
-    case Look::kWall:
+    case Look::WALL:
       return DrawWall(canvas, x, y);
-    case Look::kFood:
+    case Look::FOOD:
       return DrawFood(canvas, Rgb(245, 150, 90), x, y);
-    case Look::kFood4:
+    case Look::FOOD_4:
       return DrawFood(canvas, Rgb(144, 207, 111), x, y);
-    case Look::kFood7:
+    case Look::FOOD_7:
       return DrawFood(canvas, Rgb(255, 92, 216), x, y);
-    case Look::kFood13:
+    case Look::FOOD_13:
       return DrawFood(canvas, Rgb(92, 117, 122), x, y);
     default:
       return;
@@ -132,7 +132,7 @@ void DrawCell(Canvas& canvas, Look look, bool blink, int x, int y) {
 // under a portal's tile or number.
 Look TiledLook(const Game& game, const CellMask& covered, int r, int c) {
   const auto row = std::size_t(r), col = std::size_t(c);
-  return covered[row][col] ? Look::kNone : LookOf(game.board[row][col]);
+  return covered[row][col] ? Look::NONE : LookOf(game.board[row][col]);
 }
 
 void DrawOnBackground(Canvas& canvas, Look look, bool blink, int x, int y) {
@@ -145,7 +145,7 @@ void DrawOnBackground(Canvas& canvas, Look look, bool blink, int x, int y) {
 // A cell of a look has the pixels of the first cell of that look, drawn over
 // background: the others are copies of it, laid a row of the image at a time.
 void TileCells(const Game& game, Canvas& canvas, const CellMask& covered) {
-  std::array<std::optional<Point>, std::size_t(Look::kCount)> model{};
+  std::array<std::optional<Point>, std::size_t(Look::COUNT)> model{};
   std::vector<Point> sources;
   sources.reserve(std::size_t(BOARD_SIZE) * BOARD_SIZE);
   for (int r = 0; r < BOARD_SIZE; ++r) {

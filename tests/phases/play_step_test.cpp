@@ -195,7 +195,7 @@ TEST_F(PlayTest, EatingTheLastFoodCompletesTheStepAndTheLevel) {
   EXPECT_EQ(game.phase, LevelCompletePhase);
 }
 
-enum class Target { kFree, kJump, kFood, kFood4, kFood7, kFood13, kWall };
+enum class Target { FREE, JUMP, FOOD, FOOD_4, FOOD_7, FOOD_13, WALL };
 
 struct EnergyCase {
   std::string name;
@@ -211,24 +211,24 @@ class EnergyTest : public PlayTest, public ::testing::WithParamInterface<EnergyC
  protected:
   void PlaceTarget(Target target) {
     switch (target) {
-      case Target::kFree:
+      case Target::FREE:
         break;
-      case Target::kJump:
+      case Target::JUMP:
         AddPortalPair(1, {14, 16}, {5, 25});
         break;
-      case Target::kFood:
+      case Target::FOOD:
         At({13, 16}) = CELL_FOOD;
         break;
-      case Target::kFood4:
+      case Target::FOOD_4:
         At({13, 16}) = CELL_FOOD_4;
         break;
-      case Target::kFood7:
+      case Target::FOOD_7:
         At({13, 16}) = CELL_FOOD_7;
         break;
-      case Target::kFood13:
+      case Target::FOOD_13:
         At({13, 16}) = CELL_FOOD_13;
         break;
-      case Target::kWall:
+      case Target::WALL:
         At({13, 16}) = CELL_WALL;
         break;
     }
@@ -253,29 +253,29 @@ TEST_P(EnergyTest, EachKindOfStepSpendsOrGainsEnergy) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, EnergyTest,
-    ::testing::Values(EnergyCase{"FreeNoEnergy", Target::kFree, false, 0, 0, false, true},
-                      EnergyCase{"Free", Target::kFree, false, 3, 2, false, true},
-                      EnergyCase{"FreeTimed", Target::kFree, true, 3, 2, false, true},
-                      EnergyCase{"FreeTimedLastUnit", Target::kFree, true, 1, 0, false, true},
-                      EnergyCase{"FreeTimedSpent", Target::kFree, true, 0, 0, true, false},
-                      EnergyCase{"JumpNoEnergy", Target::kJump, false, 0, 0, false, true},
-                      EnergyCase{"Jump", Target::kJump, false, 3, 2, false, true},
-                      EnergyCase{"JumpTimed", Target::kJump, true, 3, 2, false, true},
-                      EnergyCase{"FoodNoEnergy", Target::kFood, false, 0, 0, false, true},
-                      EnergyCase{"Food", Target::kFood, false, 3, 2, false, true},
-                      EnergyCase{"FoodTimed", Target::kFood, true, 3, 3, false, true},
-                      EnergyCase{"Food4", Target::kFood4, false, 0, 3, false, true},
-                      EnergyCase{"Food4Timed", Target::kFood4, true, 3, 7, false, true},
-                      EnergyCase{"Food7", Target::kFood7, false, 0, 6, false, true},
-                      EnergyCase{"Food7Timed", Target::kFood7, true, 3, 10, false, true},
-                      EnergyCase{"Food13", Target::kFood13, false, 0, 12, false, true},
-                      EnergyCase{"Food13Timed", Target::kFood13, true, 3, 16, false, true},
-                      EnergyCase{"BlockedWithEnergy", Target::kWall, false, 3, 1, false, false},
-                      EnergyCase{"BlockedTimedWithEnergy", Target::kWall, true, 3, 1, false, false},
-                      EnergyCase{"BlockedLastUnit", Target::kWall, false, 1, 0, false, false},
-                      EnergyCase{"BlockedTimedLastUnit", Target::kWall, true, 1, 0, false, false},
-                      EnergyCase{"BlockedNoEnergy", Target::kWall, false, 0, 0, true, false},
-                      EnergyCase{"BlockedTimedSpent", Target::kWall, true, 0, 0, true, false}),
+    ::testing::Values(EnergyCase{"FreeNoEnergy", Target::FREE, false, 0, 0, false, true},
+                      EnergyCase{"Free", Target::FREE, false, 3, 2, false, true},
+                      EnergyCase{"FreeTimed", Target::FREE, true, 3, 2, false, true},
+                      EnergyCase{"FreeTimedLastUnit", Target::FREE, true, 1, 0, false, true},
+                      EnergyCase{"FreeTimedSpent", Target::FREE, true, 0, 0, true, false},
+                      EnergyCase{"JumpNoEnergy", Target::JUMP, false, 0, 0, false, true},
+                      EnergyCase{"Jump", Target::JUMP, false, 3, 2, false, true},
+                      EnergyCase{"JumpTimed", Target::JUMP, true, 3, 2, false, true},
+                      EnergyCase{"FoodNoEnergy", Target::FOOD, false, 0, 0, false, true},
+                      EnergyCase{"Food", Target::FOOD, false, 3, 2, false, true},
+                      EnergyCase{"FoodTimed", Target::FOOD, true, 3, 3, false, true},
+                      EnergyCase{"Food4", Target::FOOD_4, false, 0, 3, false, true},
+                      EnergyCase{"Food4Timed", Target::FOOD_4, true, 3, 7, false, true},
+                      EnergyCase{"Food7", Target::FOOD_7, false, 0, 6, false, true},
+                      EnergyCase{"Food7Timed", Target::FOOD_7, true, 3, 10, false, true},
+                      EnergyCase{"Food13", Target::FOOD_13, false, 0, 12, false, true},
+                      EnergyCase{"Food13Timed", Target::FOOD_13, true, 3, 16, false, true},
+                      EnergyCase{"BlockedWithEnergy", Target::WALL, false, 3, 1, false, false},
+                      EnergyCase{"BlockedTimedWithEnergy", Target::WALL, true, 3, 1, false, false},
+                      EnergyCase{"BlockedLastUnit", Target::WALL, false, 1, 0, false, false},
+                      EnergyCase{"BlockedTimedLastUnit", Target::WALL, true, 1, 0, false, false},
+                      EnergyCase{"BlockedNoEnergy", Target::WALL, false, 0, 0, true, false},
+                      EnergyCase{"BlockedTimedSpent", Target::WALL, true, 0, 0, true, false}),
     [](const auto& info) { return info.param.name; });
 
 // Head (14, 16) moving up with its tail at (14, 17), just to its right.
