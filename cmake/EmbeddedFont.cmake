@@ -25,7 +25,7 @@ set(FONT_SOURCE ${CMAKE_BINARY_DIR}/generated/embedded_font.cpp)
 add_custom_command(
   OUTPUT ${FONT_SOURCE}
   COMMAND ${CMAKE_COMMAND} -DINPUT=${FONT_SUBSET} -DOUTPUT=${FONT_SOURCE}
-          -DSYMBOL=kEmbeddedFont -P ${CMAKE_SOURCE_DIR}/cmake/EmbedFile.cmake
+          -DSYMBOL=EMBEDDED_FONT -P ${CMAKE_SOURCE_DIR}/cmake/EmbedFile.cmake
   DEPENDS ${FONT_SUBSET} ${CMAKE_SOURCE_DIR}/cmake/EmbedFile.cmake
   COMMENT "Embedding Brenmoor Sans")
 

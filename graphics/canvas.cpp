@@ -18,7 +18,7 @@ namespace {
 
 // Runs are stored a block of pixels at a time: a fixed-size memcpy becomes a
 // few wide stores on every compiler.
-constexpr std::size_t kBlock = 8;
+constexpr std::size_t BLOCK = 8;
 
 bool InImage(std::int64_t x, std::int64_t y) {
   return x >= 0 && y >= 0 && x < Canvas::WIDTH && y < Canvas::HEIGHT;
@@ -30,23 +30,23 @@ std::size_t IndexOf(std::int64_t x, std::int64_t y) {
 
 // The last block may overlap the one before it.
 void FillBlocks(Color* first, std::size_t count, Color color) {
-  Color block[kBlock];
-  std::fill_n(block, kBlock, color);
-  for (std::size_t done = 0; done + kBlock < count; done += kBlock)
+  Color block[BLOCK];
+  std::fill_n(block, BLOCK, color);
+  for (std::size_t done = 0; done + BLOCK < count; done += BLOCK)
     std::memcpy(first + done, block, sizeof block);
-  std::memcpy(first + count - kBlock, block, sizeof block);
+  std::memcpy(first + count - BLOCK, block, sizeof block);
 }
 
 // Like FillColumns: short runs pixel by pixel, longer ones a block at a time,
 // the last block overlapping the one before it. The runs must not overlap.
 inline void CopyColumns(Color* to, const Color* from, std::size_t count) {
-  if (count < kBlock) {
+  if (count < BLOCK) {
     std::copy_n(from, count, to);
     return;
   }
-  for (std::size_t done = 0; done + kBlock < count; done += kBlock)
-    std::memcpy(to + done, from + done, kBlock * sizeof(Color));
-  std::memcpy(to + count - kBlock, from + count - kBlock, kBlock * sizeof(Color));
+  for (std::size_t done = 0; done + BLOCK < count; done += BLOCK)
+    std::memcpy(to + done, from + done, BLOCK * sizeof(Color));
+  std::memcpy(to + count - BLOCK, from + count - BLOCK, BLOCK * sizeof(Color));
 }
 
 int VisibleRow(std::int64_t y) { return int(std::clamp<std::int64_t>(y, 0, Canvas::HEIGHT)); }
@@ -62,7 +62,7 @@ ShapeRow Visible(const ShapeRow& row) {
 // Short runs pixel by pixel, longer ones a block at a time.
 inline void FillColumns(Color* row, std::int64_t begin, std::int64_t end, Color color) {
   const std::size_t count = std::size_t(end - begin);
-  if (count < kBlock) {
+  if (count < BLOCK) {
     std::fill_n(row + begin, count, color);
   } else {
     FillBlocks(row + begin, count, color);

@@ -10,7 +10,7 @@
 namespace brenmoor {
 
 std::int64_t CornerSemiaxis(int ellipse_size, std::int64_t box_size) {
-  const std::int64_t limit = std::min<std::int64_t>(box_size, kMaxCornerEllipse);
+  const std::int64_t limit = std::min<std::int64_t>(box_size, MAX_CORNER_ELLIPSE);
   return (std::clamp<std::int64_t>(ellipse_size, 0, limit) - 1) / 2;
 }
 

@@ -9,7 +9,7 @@ namespace brenmoor {
 
 // A corner ellipse is never more than this many pixels across or high, which
 // keeps the corner maths within 64-bit integers.
-inline constexpr int kMaxCornerEllipse = 65535;
+inline constexpr int MAX_CORNER_ELLIPSE = 65535;
 
 // The ellipse's semi-axis, in pixels between centres, along a box side of
 // box_size pixels: an ellipse larger than the box is cut down to the box, and

@@ -7,14 +7,14 @@
 namespace brenmoor {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double PI = 3.14159265358979323846;
 
 // The head looks up: a rounded wedge, snout at the top and jaws widest below
 // the eyes, on a narrower neck that curves away through the bottom edge.
 bool InHead(double x, double y) {
   double t = (y - 3.5) / 20.0;
   if (t <= 0.0 || t >= 1.0) return false;
-  double half_width = 12.5 * std::pow(std::sin(kPi * t), 0.55) * (0.7 + 0.3 * t);
+  double half_width = 12.5 * std::pow(std::sin(PI * t), 0.55) * (0.7 + 0.3 * t);
   return std::abs(x - 16.0) <= half_width;
 }
 

@@ -7,7 +7,7 @@
 namespace brenmoor {
 
 const char* PhaseName(Phase phase) {
-  static constexpr std::array<std::pair<Phase, const char*>, 8> kNames = {{
+  static constexpr std::array<std::pair<Phase, const char*>, 8> NAMES = {{
       {EnterTitle, "EnterTitle"},
       {TitlePhase, "TitlePhase"},
       {SetupLevel, "SetupLevel"},
@@ -17,7 +17,7 @@ const char* PhaseName(Phase phase) {
       {LevelCompletePhase, "LevelCompletePhase"},
       {DyingPhase, "DyingPhase"},
   }};
-  for (const auto& [known, name] : kNames) {
+  for (const auto& [known, name] : NAMES) {
     if (known == phase) return name;
   }
   return "unknown";

@@ -4,8 +4,8 @@
 namespace brenmoor {
 
 namespace {
-constexpr std::uint64_t kMultiplier = 6364136223846793005ULL;
-constexpr std::uint64_t kIncrement = 1442695040888963407ULL;
+constexpr std::uint64_t MULTIPLIER = 6364136223846793005ULL;
+constexpr std::uint64_t INCREMENT = 1442695040888963407ULL;
 }  // namespace
 
 void RandomSource::Seed(std::uint64_t seed) {
@@ -18,7 +18,7 @@ void RandomSource::Seed(std::uint64_t seed) {
 // PCG32 (XSH RR): small, fast and the same on every platform and compiler.
 std::uint32_t RandomSource::Next() {
   std::uint64_t old = state_;
-  state_ = old * kMultiplier + kIncrement;
+  state_ = old * MULTIPLIER + INCREMENT;
   auto xorshifted = std::uint32_t(((old >> 18) ^ old) >> 27);
   auto rot = std::uint32_t(old >> 59);
   return (xorshifted >> rot) | (xorshifted << ((32 - rot) & 31));

@@ -11,7 +11,7 @@ struct KeyPair {
   std::uint8_t code;
 };
 
-constexpr KeyPair kNamedKeys[] = {
+constexpr KeyPair NAMED_KEYS[] = {
     {SDL_SCANCODE_BACKSPACE, 8},
     {SDL_SCANCODE_TAB, 9},
     {SDL_SCANCODE_RETURN, 13},
@@ -70,27 +70,27 @@ struct KeyRun {
   std::uint8_t first_code;
 };
 
-constexpr KeyRun kKeyRuns[] = {
+constexpr KeyRun KEY_RUNS[] = {
     {SDL_SCANCODE_A, SDL_SCANCODE_Z, 'A'},
     {SDL_SCANCODE_1, SDL_SCANCODE_9, '1'},
     {SDL_SCANCODE_KP_1, SDL_SCANCODE_KP_9, 97},
     {SDL_SCANCODE_F1, SDL_SCANCODE_F12, 112},
 };
 
-constexpr auto kCodeOfScancode = [] {
+constexpr auto CODE_OF_SCANCODE = [] {
   std::array<std::uint8_t, SDL_NUM_SCANCODES> codes{};
-  for (const KeyRun& run : kKeyRuns) {
+  for (const KeyRun& run : KEY_RUNS) {
     for (int s = run.first; s <= run.last; ++s) {
       codes[s] = std::uint8_t(run.first_code + s - run.first);
     }
   }
-  for (const KeyPair& key : kNamedKeys) codes[key.scancode] = key.code;
+  for (const KeyPair& key : NAMED_KEYS) codes[key.scancode] = key.code;
   return codes;
 }();
 
 // Keypad 0..9 and the point with NumLock off: Insert, End, Down, Page Down,
 // Left, Clear, Right, Home, Up, Page Up, Delete.
-constexpr KeyPair kKeypadNavigation[] = {
+constexpr KeyPair KEYPAD_NAVIGATION[] = {
     {SDL_SCANCODE_KP_0, 45}, {SDL_SCANCODE_KP_1, 35},      {SDL_SCANCODE_KP_2, 40},
     {SDL_SCANCODE_KP_3, 34}, {SDL_SCANCODE_KP_4, 37},      {SDL_SCANCODE_KP_5, 12},
     {SDL_SCANCODE_KP_6, 39}, {SDL_SCANCODE_KP_7, 36},      {SDL_SCANCODE_KP_8, 38},
@@ -103,7 +103,7 @@ bool IsLetter(int code) { return code >= 'A' && code <= 'Z'; }
 
 int VirtualKeyOf(SDL_Scancode scancode) {
   if (scancode < 0 || scancode >= SDL_NUM_SCANCODES) return 0;
-  return kCodeOfScancode[scancode];
+  return CODE_OF_SCANCODE[scancode];
 }
 
 int VirtualKeyOnLayout(SDL_Scancode scancode, SDL_Keycode keycode) {
@@ -114,7 +114,7 @@ int VirtualKeyOnLayout(SDL_Scancode scancode, SDL_Keycode keycode) {
 }
 
 int KeypadNavigationKeyOf(SDL_Scancode scancode) {
-  for (const KeyPair& key : kKeypadNavigation) {
+  for (const KeyPair& key : KEYPAD_NAVIGATION) {
     if (key.scancode == scancode) return key.code;
   }
   return 0;

@@ -7,7 +7,7 @@
 namespace brenmoor {
 namespace {
 
-constexpr int kRowBytes = Canvas::WIDTH * int(sizeof(Color));
+constexpr int ROW_BYTES = Canvas::WIDTH * int(sizeof(Color));
 
 const Color* ImageRow(const Canvas& image, int y) { return image.data() + y * Canvas::WIDTH; }
 
@@ -36,11 +36,11 @@ bool SameEnlargedRow(const Canvas& image, SDL_Surface& surface, Placement place,
 
 // Widens a row of converted pixels in place, from the right so that no pixel
 // is overwritten before it is copied.
-template <int kBytes>
+template <int BYTES>
 void WidenRow(std::uint8_t* row, int factor) {
   for (int x = Canvas::WIDTH - 1; x >= 0; --x) {
     for (int copy = factor - 1; copy >= 0; --copy) {
-      std::memmove(row + (x * factor + copy) * kBytes, row + x * kBytes, kBytes);
+      std::memmove(row + (x * factor + copy) * BYTES, row + x * BYTES, BYTES);
     }
   }
 }
@@ -72,12 +72,12 @@ void EnlargeRow(SDL_Surface& surface, Placement place, int y) {
 void CopyRows(const Canvas& image, SDL_Surface& surface, Placement place, Span band) {
   if (place.factor == 1) {
     SDL_ConvertPixels(Canvas::WIDTH, band.end - band.begin, SDL_PIXELFORMAT_RGB888,
-                      ImageRow(image, band.begin), kRowBytes, surface.format->format,
+                      ImageRow(image, band.begin), ROW_BYTES, surface.format->format,
                       SurfaceRow(surface, place, band.begin), surface.pitch);
     return;
   }
   for (int y = band.begin; y < band.end; ++y) {
-    SDL_ConvertPixels(Canvas::WIDTH, 1, SDL_PIXELFORMAT_RGB888, ImageRow(image, y), kRowBytes,
+    SDL_ConvertPixels(Canvas::WIDTH, 1, SDL_PIXELFORMAT_RGB888, ImageRow(image, y), ROW_BYTES,
                       surface.format->format, SurfaceRow(surface, place, y), surface.pitch);
     EnlargeRow(surface, place, y);
   }

@@ -13,8 +13,8 @@
 
 namespace {
 
-constexpr int kSide = 561;
-constexpr int kIdleMs = 3;
+constexpr int SIDE = 561;
+constexpr int IDLE_MS = 3;
 
 bool Quits(const SDL_Event& event) {
   return event.type == SDL_QUIT ||
@@ -33,7 +33,7 @@ void DelayLoop() {
     while (SDL_PollEvent(&event)) {
       if (Quits(event)) return;
     }
-    SDL_Delay(kIdleMs);
+    SDL_Delay(IDLE_MS);
   }
 }
 
@@ -54,7 +54,7 @@ void PollLoop(SDL_Window* window) {
     }
     XFlush(display);
     // A signal (SDL turns SIGTERM into a quit event) also ends the wait.
-    readable = poll(&connection, 1, kIdleMs) != 0;
+    readable = poll(&connection, 1, IDLE_MS) != 0;
   }
 }
 
@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
   SDL_Window* window = SDL_CreateWindow("Brenmoor Snake", SDL_WINDOWPOS_CENTERED,
-                                        SDL_WINDOWPOS_CENTERED, kSide, kSide, 0);
+                                        SDL_WINDOWPOS_CENTERED, SIDE, SIDE, 0);
   if (window == nullptr) return 1;
   FillNavy(window);
   if (mode == "delay") {

@@ -8,7 +8,7 @@
 
 namespace brenmoor {
 
-extern const std::uint8_t kEmbeddedFont[];
-extern const std::size_t kEmbeddedFont_size;
+extern const std::uint8_t EMBEDDED_FONT[];
+extern const std::size_t EMBEDDED_FONT_SIZE;
 
 }  // namespace brenmoor

@@ -51,7 +51,7 @@ void BlendGlyph(ImageView image, const Rect& clip, int pen_x, int baseline, cons
 }  // namespace
 
 TextEngine::TextEngine()
-    : face_(std::make_unique<FontFace>(std::span(kEmbeddedFont, kEmbeddedFont_size))) {}
+    : face_(std::make_unique<FontFace>(std::span(EMBEDDED_FONT, EMBEDDED_FONT_SIZE))) {}
 
 TextEngine::~TextEngine() = default;
 

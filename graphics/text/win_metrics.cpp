@@ -8,11 +8,11 @@ namespace brenmoor {
 
 namespace {
 
-constexpr std::size_t kNumTablesAt = 4;
-constexpr std::size_t kDirectoryAt = 12;
-constexpr std::size_t kRecordSize = 16;
-constexpr std::size_t kWinAscentAt = 74;
-constexpr std::size_t kWinDescentAt = 76;
+constexpr std::size_t NUM_TABLES_AT = 4;
+constexpr std::size_t DIRECTORY_AT = 12;
+constexpr std::size_t RECORD_SIZE = 16;
+constexpr std::size_t WIN_ASCENT_AT = 74;
+constexpr std::size_t WIN_DESCENT_AT = 76;
 
 class BigEndianReader {
  public:
@@ -31,11 +31,11 @@ class BigEndianReader {
 };
 
 std::optional<std::size_t> FindTable(const BigEndianReader& font, std::uint32_t tag) {
-  if (!font.Holds(kNumTablesAt, 2)) return std::nullopt;
-  const std::size_t tables = font.U16(kNumTablesAt);
+  if (!font.Holds(NUM_TABLES_AT, 2)) return std::nullopt;
+  const std::size_t tables = font.U16(NUM_TABLES_AT);
   for (std::size_t i = 0; i < tables; ++i) {
-    const std::size_t record = kDirectoryAt + i * kRecordSize;
-    if (!font.Holds(record, kRecordSize)) return std::nullopt;
+    const std::size_t record = DIRECTORY_AT + i * RECORD_SIZE;
+    if (!font.Holds(record, RECORD_SIZE)) return std::nullopt;
     if (font.U32(record) == tag) return font.U32(record + 8);
   }
   return std::nullopt;
@@ -46,8 +46,8 @@ std::optional<std::size_t> FindTable(const BigEndianReader& font, std::uint32_t 
 std::optional<WinMetrics> ReadWinMetrics(std::span<const std::uint8_t> bytes) {
   const BigEndianReader font(bytes);
   const std::optional<std::size_t> os2 = FindTable(font, 0x4F532F32);  // "OS/2"
-  if (!os2 || !font.Holds(*os2, kWinDescentAt + 2)) return std::nullopt;
-  return WinMetrics{int(font.U16(*os2 + kWinAscentAt)), int(font.U16(*os2 + kWinDescentAt))};
+  if (!os2 || !font.Holds(*os2, WIN_DESCENT_AT + 2)) return std::nullopt;
+  return WinMetrics{int(font.U16(*os2 + WIN_ASCENT_AT)), int(font.U16(*os2 + WIN_DESCENT_AT))};
 }
 
 }  // namespace brenmoor

@@ -16,21 +16,21 @@
 namespace brenmoor {
 namespace {
 
-constexpr Color kBackground = Rgb(1, 2, 3);
-constexpr Color kPen = Rgb(200, 0, 0);
-constexpr Color kBrush = Rgb(0, 0, 200);
+constexpr Color BACKGROUND = Rgb(1, 2, 3);
+constexpr Color PEN = Rgb(200, 0, 0);
+constexpr Color BRUSH = Rgb(0, 0, 200);
 
-// A canvas painted all over in kBackground, with the pen and brush set for the test.
+// A canvas painted all over in BACKGROUND, with the pen and brush set for the test.
 class PaintedCanvas {
  public:
   PaintedCanvas() { Clear(); }
 
   void Clear() {
-    canvas.pen.color = kBackground;
-    canvas.brush.color = kBackground;
+    canvas.pen.color = BACKGROUND;
+    canvas.brush.color = BACKGROUND;
     canvas.Rectangle(0, 0, Canvas::WIDTH, Canvas::HEIGHT);
-    canvas.pen.color = kPen;
-    canvas.brush.color = kBrush;
+    canvas.pen.color = PEN;
+    canvas.brush.color = BRUSH;
   }
 
   Canvas canvas;
@@ -61,12 +61,12 @@ TEST_P(ShapeTest, ColoursEdgesCornersAndSurroundings) {
   }
 }
 
-constexpr Color P = kPen;
-constexpr Color B = kBrush;
-constexpr Color G = kBackground;
+constexpr Color P = PEN;
+constexpr Color B = BRUSH;
+constexpr Color G = BACKGROUND;
 
 // A 17 x 17 cell at (34, 51) and a 13 x 13 food square at (36, 53), both with 9 x 9 corners.
-const std::vector<Probe> kCellProbes = {
+const std::vector<Probe> CELL_PROBES = {
     {36, 51, G}, {37, 51, P}, {42, 51, P}, {47, 51, P}, {48, 51, G},  // top row
     {34, 52, G}, {35, 52, P}, {36, 52, P}, {37, 52, B}, {48, 52, P}, {49, 52, P},
     {50, 52, G}, {35, 53, P}, {36, 53, B}, {34, 54, P}, {35, 54, B},  // left side stepping out
@@ -75,7 +75,7 @@ const std::vector<Probe> kCellProbes = {
     {36, 67, G}, {37, 67, P}, {47, 67, P}, {48, 67, G}, {42, 68, G},  // bottom row
     {49, 66, P}, {50, 66, G}, {49, 65, P}, {50, 65, G}, {50, 64, P}, {49, 64, B},
 };
-const std::vector<Probe> kFoodProbes = {
+const std::vector<Probe> FOOD_PROBES = {
     {38, 53, G}, {39, 53, P}, {45, 53, P}, {46, 53, G},  // top row
     {37, 54, P}, {38, 54, P}, {39, 54, B}, {36, 54, G}, {37, 55, P}, {38, 55, B},
     {36, 56, P}, {42, 59, B}, {48, 59, P}, {49, 59, G}, {39, 65, P}, {45, 65, P},
@@ -102,8 +102,8 @@ std::vector<ShapeCase> ShapeCases() {
       {"RectangleWithoutWidth",
        [](C c) { c.Rectangle(10, 10, 10, 20); },
        {{10, 10, G}, {10, 15, G}, {9, 15, G}}},
-      {"RoundRectCell", [](C c) { c.RoundRect(34, 51, 51, 68, 9, 9); }, kCellProbes},
-      {"RoundRectFood", [](C c) { c.RoundRect(36, 53, 49, 66, 9, 9); }, kFoodProbes},
+      {"RoundRectCell", [](C c) { c.RoundRect(34, 51, 51, 68, 9, 9); }, CELL_PROBES},
+      {"RoundRectFood", [](C c) { c.RoundRect(36, 53, 49, 66, 9, 9); }, FOOD_PROBES},
       {"RoundRectCornersLargerThanItself",
        [](C c) { c.RoundRect(10, 10, 19, 19, 99, 99); },
        {{12, 10, G},
@@ -215,13 +215,13 @@ TEST(CanvasPixels, OutsideTheImageReadBlackAndWriteNothing) {
 class RoundRectProperties : public ::testing::Test {
  protected:
   static constexpr int LEFT = 100;
-  static constexpr int kTop = 120;
+  static constexpr int TOP = 120;
 
-  bool Painted(int x, int y) const { return canvas().Pixels(x, y) != kBackground; }
+  bool Painted(int x, int y) const { return canvas().Pixels(x, y) != BACKGROUND; }
   const Canvas& canvas() const { return painted_.canvas; }
   void Draw(int width, int height, int ellipse_w, int ellipse_h) {
     painted_.Clear();
-    painted_.canvas.RoundRect(LEFT, kTop, LEFT + width, kTop + height, ellipse_w, ellipse_h);
+    painted_.canvas.RoundRect(LEFT, TOP, LEFT + width, TOP + height, ellipse_w, ellipse_h);
   }
 
  private:
@@ -235,34 +235,34 @@ TEST_F(RoundRectProperties, ShapesAreSymmetricConvexAndOutlinedByThePen) {
     const int ew = int(random() % 46), eh = int(random() % 46);
     Draw(w, h, ew, eh);
     SCOPED_TRACE(::testing::Message() << w << "x" << h << " corners " << ew << "x" << eh);
-    const int right = LEFT + w - 1, bottom = kTop + h - 1;
-    for (int y = kTop - 1; y <= bottom + 1; ++y) {
+    const int right = LEFT + w - 1, bottom = TOP + h - 1;
+    for (int y = TOP - 1; y <= bottom + 1; ++y) {
       for (int x = LEFT - 1; x <= right + 1; ++x) {
-        const bool inside_box = x >= LEFT && x <= right && y >= kTop && y <= bottom;
+        const bool inside_box = x >= LEFT && x <= right && y >= TOP && y <= bottom;
         if (!inside_box) {
           ASSERT_FALSE(Painted(x, y)) << x << "," << y;
           continue;
         }
         ASSERT_EQ(Painted(x, y), Painted(LEFT + right - x, y)) << x << "," << y;
-        ASSERT_EQ(Painted(x, y), Painted(x, kTop + bottom - y)) << x << "," << y;
+        ASSERT_EQ(Painted(x, y), Painted(x, TOP + bottom - y)) << x << "," << y;
         if (!Painted(x, y)) continue;
         const bool edge =
             !Painted(x - 1, y) || !Painted(x + 1, y) || !Painted(x, y - 1) || !Painted(x, y + 1);
-        ASSERT_EQ(canvas().Pixels(x, y), edge ? kPen : kBrush) << x << "," << y;
+        ASSERT_EQ(canvas().Pixels(x, y), edge ? PEN : BRUSH) << x << "," << y;
       }
     }
     // Convex: every row and column is one run, and the middle ones span the box.
-    for (int y = kTop; y <= bottom; ++y) {
+    for (int y = TOP; y <= bottom; ++y) {
       int runs = 0;
       for (int x = LEFT; x <= right + 1; ++x) runs += Painted(x, y) && !Painted(x + 1, y);
       ASSERT_EQ(runs, 1) << "row " << y;
     }
     for (int x = LEFT; x <= right; ++x) {
       int runs = 0;
-      for (int y = kTop; y <= bottom + 1; ++y) runs += Painted(x, y) && !Painted(x, y + 1);
+      for (int y = TOP; y <= bottom + 1; ++y) runs += Painted(x, y) && !Painted(x, y + 1);
       ASSERT_EQ(runs, 1) << "column " << x;
     }
-    ASSERT_TRUE(Painted(LEFT, kTop + h / 2) && Painted(LEFT + w / 2, kTop));
+    ASSERT_TRUE(Painted(LEFT, TOP + h / 2) && Painted(LEFT + w / 2, TOP));
   }
 }
 
@@ -282,7 +282,7 @@ TEST(LineProperties, BresenhamStepsOnePixelPerColumnOrRowNearTheTrueLine) {
     std::vector<bool> seen(std::size_t(steps), false);
     for (int y = 190; y < 330; ++y) {
       for (int x = 190; x < 330; ++x) {
-        if (painted.canvas.Pixels(x, y) != kPen) continue;
+        if (painted.canvas.Pixels(x, y) != PEN) continue;
         const long off_line = std::labs(long(y - y0) * dx - long(x - x0) * dy);
         ASSERT_LE(2 * off_line, steps) << x << "," << y;
         const int along = std::abs(dx) >= std::abs(dy) ? (x - x0) * (dx < 0 ? -1 : 1)
@@ -295,12 +295,12 @@ TEST(LineProperties, BresenhamStepsOnePixelPerColumnOrRowNearTheTrueLine) {
     }
     EXPECT_EQ(std::count(seen.begin(), seen.end(), true), steps);
     if (steps > 0) {
-      EXPECT_EQ(painted.canvas.Pixels(x0, y0), kPen);
+      EXPECT_EQ(painted.canvas.Pixels(x0, y0), PEN);
     }
   }
 }
 
-constexpr Point kTileSources[] = {{300, 300}, {320, 300}};
+constexpr Point TILE_SOURCES[] = {{300, 300}, {320, 300}};
 
 // Random shapes, lines, pixels, copies and texts, some reaching past the border.
 void DrawSomething(Canvas& canvas, std::mt19937& random) {
@@ -319,7 +319,7 @@ void DrawSomething(Canvas& canvas, std::mt19937& random) {
       canvas.Pixels(at(), at(), clWhite);
       break;
     case 3:
-      canvas.TileBlocks(int(random() % 200), int(random() % 200), 17, 2, kTileSources);
+      canvas.TileBlocks(int(random() % 200), int(random() % 200), 17, 2, TILE_SOURCES);
       break;
     default:
       canvas.TextOut(at(), at(), "Nivel 7");
@@ -384,7 +384,7 @@ TEST(ChangedColumns, OfALineAreItsOwnPixelsInEachRow) {
   for (int y = 0; y < Canvas::HEIGHT; ++y) {
     int left = Canvas::WIDTH, right = 0;
     for (int x = 0; x < Canvas::WIDTH; ++x) {
-      if (canvas.Pixels(x, y) != kPen) continue;
+      if (canvas.Pixels(x, y) != PEN) continue;
       left = std::min(left, x);
       right = x + 1;
     }
@@ -403,9 +403,9 @@ TEST(ChangedColumns, SinceBeforeTheRecordAreTheWholeRow) {
   PaintedCanvas painted;
   Canvas& canvas = painted.canvas;
   const std::uint64_t old = canvas.changes();
-  canvas.Pixels(300, 20, kPen);
+  canvas.Pixels(300, 20, PEN);
   canvas.NewColumnRecord();
-  canvas.Pixels(5, 20, kPen);
+  canvas.Pixels(5, 20, PEN);
   const Span columns = canvas.ChangedColumns(20, old);
   EXPECT_EQ(columns.begin, 0);
   EXPECT_EQ(columns.end, Canvas::WIDTH);
@@ -415,8 +415,8 @@ TEST(ChangedColumns, SinceBeforeTheRecordAreTheWholeRow) {
 // Measuring and moving the pen draw nothing, so the label outlives them.
 TEST(CanvasLabel, HoldsUntilTheNextDrawingCall) {
   Canvas canvas;
-  canvas.pen.color = kPen;
-  canvas.brush.color = kBrush;
+  canvas.pen.color = PEN;
+  canvas.brush.color = BRUSH;
   canvas.Label("board");
   canvas.pen.color = clLime;
   canvas.brush.color = clLime;
@@ -424,8 +424,8 @@ TEST(CanvasLabel, HoldsUntilTheNextDrawingCall) {
   canvas.TextExtent("Nivel 7");
   EXPECT_EQ(canvas.Labelled(), "board");
   EXPECT_TRUE(canvas.Recall("board"));
-  EXPECT_EQ(canvas.pen.color, kPen);
-  EXPECT_EQ(canvas.brush.color, kBrush);
+  EXPECT_EQ(canvas.pen.color, PEN);
+  EXPECT_EQ(canvas.brush.color, BRUSH);
   canvas.Pixels(3, 3, clRed);
   EXPECT_EQ(canvas.Labelled(), "");
   EXPECT_FALSE(canvas.Recall("board"));

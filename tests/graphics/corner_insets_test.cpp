@@ -96,9 +96,9 @@ std::vector<Color> HugeRoundRect(int ellipse) {
 }
 
 TEST(CornerSemiaxis, CornersBeyondTheLargestEllipseDrawAsTheLargest) {
-  const std::vector<Color> largest = HugeRoundRect(kMaxCornerEllipse);
+  const std::vector<Color> largest = HugeRoundRect(MAX_CORNER_ELLIPSE);
   EXPECT_EQ(HugeRoundRect(INT_MAX), largest);
-  EXPECT_NE(HugeRoundRect(kMaxCornerEllipse - 2000), largest);
+  EXPECT_NE(HugeRoundRect(MAX_CORNER_ELLIPSE - 2000), largest);
   EXPECT_NE(std::count(largest.begin(), largest.end(), clRed), 0);
 }
 

@@ -11,10 +11,10 @@
 namespace brenmoor {
 namespace {
 
-constexpr Color kBackground = Rgb(1, 2, 3);
-constexpr Color kPen = Rgb(200, 0, 0);
-constexpr Color kBrush = Rgb(0, 0, 200);
-constexpr int kWholeAt = 250;  // where the whole shape is drawn for comparison
+constexpr Color BACKGROUND = Rgb(1, 2, 3);
+constexpr Color PEN = Rgb(200, 0, 0);
+constexpr Color BRUSH = Rgb(0, 0, 200);
+constexpr int WHOLE_AT = 250;  // where the whole shape is drawn for comparison
 
 struct Shape {
   int width;
@@ -26,11 +26,11 @@ struct Shape {
 
 // Paints the canvas in the background and draws the shape with its top left at (x, y).
 void Draw(Canvas& canvas, const Shape& shape, int x, int y) {
-  canvas.pen.color = kBackground;
-  canvas.brush.color = kBackground;
+  canvas.pen.color = BACKGROUND;
+  canvas.brush.color = BACKGROUND;
   canvas.Rectangle(0, 0, Canvas::WIDTH, Canvas::HEIGHT);
-  canvas.pen.color = kPen;
-  canvas.brush.color = kBrush;
+  canvas.pen.color = PEN;
+  canvas.brush.color = BRUSH;
   if (shape.frame) {
     canvas.FrameRect({x, y, x + shape.width, y + shape.height});
   } else {
@@ -42,25 +42,25 @@ void Draw(Canvas& canvas, const Shape& shape, int x, int y) {
 // the near or the far edge.
 int StartOnAxis(std::mt19937& random, int mode, int size, int extent) {
   const int overlap = 1 + int(random() % unsigned(size));
-  if (mode == 0) return kWholeAt;
+  if (mode == 0) return WHOLE_AT;
   return mode == 1 ? overlap - size : extent - overlap;
 }
 
 // Whether `cut`, the shape drawn at (x, y), shows what `whole` shows of it drawn
-// at kWholeAt, and the background for two pixels around it; counts its
+// at WHOLE_AT, and the background for two pixels around it; counts its
 // painted pixels there.
 ::testing::AssertionResult ShowsWholeShapeCut(const Canvas& cut, const Canvas& whole,
                                               const Shape& shape, int x, int y,
                                               std::ptrdiff_t& painted) {
   for (int py = std::max(y - 2, 0); py < std::min(y + shape.height + 2, Canvas::HEIGHT); ++py) {
     for (int px = std::max(x - 2, 0); px < std::min(x + shape.width + 2, Canvas::WIDTH); ++px) {
-      const int wx = px - x + kWholeAt, wy = py - y + kWholeAt;
-      const bool in_box = wx >= kWholeAt && wx < kWholeAt + shape.width && wy >= kWholeAt &&
-                          wy < kWholeAt + shape.height;
-      if (cut.Pixels(px, py) != (in_box ? whole.Pixels(wx, wy) : kBackground)) {
+      const int wx = px - x + WHOLE_AT, wy = py - y + WHOLE_AT;
+      const bool in_box = wx >= WHOLE_AT && wx < WHOLE_AT + shape.width && wy >= WHOLE_AT &&
+                          wy < WHOLE_AT + shape.height;
+      if (cut.Pixels(px, py) != (in_box ? whole.Pixels(wx, wy) : BACKGROUND)) {
         return ::testing::AssertionFailure() << "differs at (" << px << ", " << py << ")";
       }
-      painted += cut.Pixels(px, py) != kBackground;
+      painted += cut.Pixels(px, py) != BACKGROUND;
     }
   }
   return ::testing::AssertionSuccess();
@@ -79,11 +79,11 @@ TEST(ShapeClipping, ShapesPastAnEdgeShowTheWholeShapeCutAtThatEdge) {
     SCOPED_TRACE(::testing::Message()
                  << shape.width << "x" << shape.height << " corners " << shape.ellipse_w << "x"
                  << shape.ellipse_h << (shape.frame ? " frame" : "") << " at " << x << "," << y);
-    Draw(whole, shape, kWholeAt, kWholeAt);
+    Draw(whole, shape, WHOLE_AT, WHOLE_AT);
     Draw(cut, shape, x, y);
     std::ptrdiff_t painted = 0;
     ASSERT_TRUE(ShowsWholeShapeCut(cut, whole, shape, x, y, painted));
-    const auto is_painted = [](Color pixel) { return pixel != kBackground; };
+    const auto is_painted = [](Color pixel) { return pixel != BACKGROUND; };
     ASSERT_EQ(std::count_if(cut.data(), cut.data() + Canvas::WIDTH * Canvas::HEIGHT, is_painted),
               painted)
         << "pixels painted away from the shape";

@@ -61,11 +61,11 @@ TEST_F(PlayTest, PausingPaintsOnlyTheBannerAndFreezesPlay) {
   EXPECT_EQ(canvas.font.size, 12);
   EXPECT_EQ(canvas.brush.color, clFuchsia);
   EXPECT_EQ(canvas.font.color, clYellow);
-  EXPECT_EQ(canvas.Pixels(0, 0), testing::kMarker);  // the board is not repainted
+  EXPECT_EQ(canvas.Pixels(0, 0), testing::MARKER);  // the board is not repainted
   TextSize box = canvas.TextExtent(" PAUSADO ");
   int left = 280 - box.cx / 2;
   EXPECT_EQ(canvas.Pixels(left + 1, 280), clFuchsia);
-  EXPECT_EQ(canvas.Pixels(left - 2, 280), testing::kMarker);
+  EXPECT_EQ(canvas.Pixels(left - 2, 280), testing::MARKER);
   bool lettered = false;
   for (int x = left; x < left + box.cx; ++x) lettered |= canvas.Pixels(x, 280) == clYellow;
   EXPECT_TRUE(lettered);
@@ -131,13 +131,13 @@ struct BlinkRow {
   int to;
   bool blink;
 };
-constexpr BlinkRow kBlinkSchedule[] = {
+constexpr BlinkRow BLINK_SCHEDULE[] = {
     {149, 140, false}, {139, 130, true}, {129, 120, false}, {119, 110, true}, {109, 100, false},
     {99, 90, true},    {89, 80, false},  {79, 70, true},    {69, 60, false},  {59, 50, true},
     {49, 40, false},   {39, 30, true},   {29, 20, false},   {19, 10, true},   {9, 0, false}};
 
 bool ScheduledBlink(int dying_frames) {
-  for (const BlinkRow& row : kBlinkSchedule) {
+  for (const BlinkRow& row : BLINK_SCHEDULE) {
     if (dying_frames <= row.from && dying_frames >= row.to) return row.blink;
   }
   ADD_FAILURE() << "no row for " << dying_frames;

@@ -18,12 +18,12 @@
 namespace brenmoor {
 namespace {
 
-constexpr int kRuns = 12;
+constexpr int RUNS = 12;
 // Every frame repaints many times slower under the sanitizers.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr int kFramesPerRun = 750;
+constexpr int FRAMES_PER_RUN = 750;
 #else
-constexpr int kFramesPerRun = 3000;
+constexpr int FRAMES_PER_RUN = 3000;
 #endif
 
 // A new game from a random level with random options, as the title screen would start one.
@@ -60,7 +60,7 @@ bool AnyPairBusy(const Game& game) {
 
 TEST(PlayPropertyTest, SeededGamesKeepTheSnakeAndCountersConsistent) {
   int frames_in_a_portal = 0;  // the portal rules hold only if some game used one
-  for (int run = 0; run < kRuns; ++run) {
+  for (int run = 0; run < RUNS; ++run) {
     Canvas canvas;
     RandomSource random(std::uint64_t(run) + 1);
     Game game(canvas, random);
@@ -68,7 +68,7 @@ TEST(PlayPropertyTest, SeededGamesKeepTheSnakeAndCountersConsistent) {
     checks::RandomPlayer player(std::uint64_t(run) + 2000);
     checks::GameWatch watch;
     StartRandomGame(game, choices);
-    for (int frame = 1; frame <= kFramesPerRun; ++frame) {
+    for (int frame = 1; frame <= FRAMES_PER_RUN; ++frame) {
       if (GameOver(game)) StartRandomGame(game, choices);
       Phase ran = game.phase;
       game.key_state = player.Keys(game);
@@ -100,14 +100,14 @@ int RowsChangedSince(const Canvas& canvas, std::uint64_t since) {
 TEST(PlayPropertyTest, TheBoardDrawnOverTheLastOneIsTheBoardDrawnAnew) {
   int partial_repaints = 0;  // the comparison means something only if some happened
   Canvas anew;
-  for (int run = 0; run < kRuns / 2; ++run) {
+  for (int run = 0; run < RUNS / 2; ++run) {
     Canvas canvas;
     RandomSource random(std::uint64_t(run) + 1);
     Game game(canvas, random);
     RandomSource choices(std::uint64_t(run) + 1000);
     checks::RandomPlayer player(std::uint64_t(run) + 2000);
     StartRandomGame(game, choices);
-    for (int frame = 1; frame <= kFramesPerRun / 2; ++frame) {
+    for (int frame = 1; frame <= FRAMES_PER_RUN / 2; ++frame) {
       if (GameOver(game)) StartRandomGame(game, choices);
       game.key_state = player.Keys(game);
       game.frame_due += 25;

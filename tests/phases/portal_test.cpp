@@ -14,12 +14,12 @@ namespace {
 using testing::Cell;
 using checks::ChainIsWhole;
 
-constexpr Cell kEntry{13, 16};  // straight above the start head
-constexpr Cell kExit{13, 18};
+constexpr Cell ENTRY{13, 16};  // straight above the start head
+constexpr Cell EXIT{13, 18};
 
 class PortalTest : public testing::PlayTest {
  protected:
-  PortalTest() { AddPortalPair(1, kEntry, kExit); }
+  PortalTest() { AddPortalPair(1, ENTRY, EXIT); }
 
   // One move step with the given arrow held, then the chain must still hold.
   void Step(int key) {
@@ -31,16 +31,16 @@ class PortalTest : public testing::PlayTest {
 
 TEST_F(PortalTest, HeadOnAFreePairJumpsWhateverTheChoice) {
   Step(vk::UP);
-  ASSERT_EQ(Head(), kEntry);
-  EXPECT_EQ(At(kEntry), CELL_EMPTY);
+  ASSERT_EQ(Head(), ENTRY);
+  EXPECT_EQ(At(ENTRY), CELL_EMPTY);
   Step(vk::LEFT);
-  EXPECT_EQ(Head(), kExit);
+  EXPECT_EQ(Head(), EXIT);
   EXPECT_TRUE(game.portal_busy[1]);
-  EXPECT_EQ(At(kEntry), DIR_UP);  // the heading is kept through the jump
+  EXPECT_EQ(At(ENTRY), DIR_UP);  // the heading is kept through the jump
   EXPECT_EQ(game.heading, DIR_UP);
   EXPECT_EQ(game.wanted_heading, DIR_LEFT);
   EXPECT_EQ(game.last_heading, NO_HEADING);
-  EXPECT_EQ(At(kExit), CELL_EMPTY);
+  EXPECT_EQ(At(EXIT), CELL_EMPTY);
   EXPECT_EQ(Tail(), (Cell{15, 16}));
 }
 
@@ -49,7 +49,7 @@ TEST_F(PortalTest, AfterAJumpTheReverseIsAllowedAndTheHeadDoesNotJumpBack) {
   Step(vk::UP);
   Step(vk::DOWN);
   EXPECT_EQ(Head(), (Cell{14, 18}));
-  EXPECT_EQ(At(kExit), DIR_DOWN);
+  EXPECT_EQ(At(EXIT), DIR_DOWN);
   EXPECT_TRUE(game.portal_busy[1]);
   EXPECT_EQ(game.last_heading, DIR_DOWN);
 }
@@ -83,8 +83,8 @@ TEST_P(BusyPairTest, CellsOfABusyPairAreBody) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BusyPairTest,
-    ::testing::Values(BusyCase{"Entry", {vk::LEFT}, vk::LEFT, kEntry},
-                      BusyCase{"Exit", {vk::LEFT, vk::DOWN, vk::RIGHT}, vk::UP, kExit}),
+    ::testing::Values(BusyCase{"Entry", {vk::LEFT}, vk::LEFT, ENTRY},
+                      BusyCase{"Exit", {vk::LEFT, vk::DOWN, vk::RIGHT}, vk::UP, EXIT}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(PortalTest, TheTailJumpsAtTheEntryFreesThePairAndLeavesTheExitByItsHeading) {
@@ -92,15 +92,15 @@ TEST_F(PortalTest, TheTailJumpsAtTheEntryFreesThePairAndLeavesTheExitByItsHeadin
   Step(vk::UP);     // jump; tail (15, 16)
   Step(vk::RIGHT);  // head (13, 19); tail (14, 16)
   Step(vk::RIGHT);  // head (13, 20); tail onto the entry
-  EXPECT_EQ(Tail(), kEntry);
+  EXPECT_EQ(Tail(), ENTRY);
   EXPECT_TRUE(game.portal_busy[1]);
   Step(vk::RIGHT);
-  EXPECT_EQ(Tail(), kExit);
+  EXPECT_EQ(Tail(), EXIT);
   EXPECT_FALSE(game.portal_busy[1]);
-  EXPECT_EQ(At(kEntry), CELL_EMPTY);
+  EXPECT_EQ(At(ENTRY), CELL_EMPTY);
   Step(vk::RIGHT);
   EXPECT_EQ(Tail(), (Cell{13, 19}));
-  EXPECT_EQ(At(kExit), CELL_EMPTY);
+  EXPECT_EQ(At(EXIT), CELL_EMPTY);
 }
 
 // The tail has just come out through the pair at the exit and stays there to
@@ -108,24 +108,24 @@ TEST_F(PortalTest, TheTailJumpsAtTheEntryFreesThePairAndLeavesTheExitByItsHeadin
 class ShutPortalTest : public PortalTest {
  protected:
   ShutPortalTest() {
-    LaySnake(kExit, {DIR_LEFT, DIR_DOWN, DIR_LEFT, DIR_UP});
+    LaySnake(EXIT, {DIR_LEFT, DIR_DOWN, DIR_LEFT, DIR_UP});
     game.heading = game.wanted_heading = game.last_heading = DIR_UP;
     game.energy = 0;
   }
 };
 
 TEST_F(ShutPortalTest, TheHeadMovesOnInsteadOfJumpingOntoTheTail) {
-  ASSERT_EQ(Head(), kEntry);
+  ASSERT_EQ(Head(), ENTRY);
   for (std::int32_t growth : {1, 0}) {
-    LaySnake(kExit, {DIR_LEFT, DIR_DOWN, DIR_LEFT, DIR_UP});
+    LaySnake(EXIT, {DIR_LEFT, DIR_DOWN, DIR_LEFT, DIR_UP});
     game.grow_left = growth;
     Step(vk::UP);
     EXPECT_EQ(Head(), (Cell{12, 16})) << "growth " << growth;
-    EXPECT_EQ(At(kEntry), DIR_UP);
+    EXPECT_EQ(At(ENTRY), DIR_UP);
     EXPECT_FALSE(game.portal_busy[1]);
     EXPECT_EQ(game.last_heading, DIR_UP);
     EXPECT_EQ(game.phase, PlayPhase);
-    EXPECT_EQ(Tail(), growth == 1 ? kExit : (Cell{13, 17}));
+    EXPECT_EQ(Tail(), growth == 1 ? EXIT : (Cell{13, 17}));
   }
 }
 
@@ -135,14 +135,14 @@ TEST_F(ShutPortalTest, BothCellsStayPlainBodyUntilTheTailHasPassed) {
   Step(vk::RIGHT);  // tail off the exit
   Step(vk::RIGHT);
   Step(vk::DOWN);  // head onto the exit while the entry is still body
-  ASSERT_EQ(Head(), kExit);
+  ASSERT_EQ(Head(), EXIT);
   Step(vk::DOWN);  // shut again: plain move; the tail reaches the entry
   EXPECT_EQ(Head(), (Cell{14, 18}));
-  EXPECT_EQ(Tail(), kEntry);
+  EXPECT_EQ(Tail(), ENTRY);
   EXPECT_FALSE(game.portal_busy[1]);
   Step(vk::DOWN);  // the tail leaves the entry by its heading
   EXPECT_EQ(Tail(), (Cell{12, 16}));
-  EXPECT_EQ(At(kEntry), CELL_EMPTY);
+  EXPECT_EQ(At(ENTRY), CELL_EMPTY);
   EXPECT_FALSE(game.portal_busy[1]);
 }
 

@@ -18,7 +18,7 @@
 
 namespace brenmoor::testing {
 
-inline constexpr Color kMarker = Rgb(1, 2, 3);
+inline constexpr Color MARKER = Rgb(1, 2, 3);
 
 class PlayTest : public ::testing::Test {
  protected:
@@ -81,13 +81,13 @@ class PlayTest : public ::testing::Test {
 
   // Covers the image, so that a later repaint shows.
   void MarkImage() {
-    canvas.pen.color = canvas.brush.color = kMarker;
+    canvas.pen.color = canvas.brush.color = MARKER;
     canvas.Rectangle(0, 0, Canvas::WIDTH, Canvas::HEIGHT);
   }
   bool ImageTouched() const {
     for (int y = 0; y < Canvas::HEIGHT; y += CELL_PIXELS) {
       for (int x = 0; x < Canvas::WIDTH; x += CELL_PIXELS) {
-        if (canvas.Pixels(x, y) != kMarker) return true;
+        if (canvas.Pixels(x, y) != MARKER) return true;
       }
     }
     return false;

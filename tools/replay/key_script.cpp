@@ -15,9 +15,9 @@ namespace brenmoor::replay {
 
 namespace {
 
-constexpr long long kMaxSpan = 1'000'000'000;
+constexpr long long MAX_SPAN = 1'000'000'000;
 
-constexpr std::array<std::pair<std::string_view, int>, 15> kNamedKeys = {{
+constexpr std::array<std::pair<std::string_view, int>, 15> NAMED_KEYS = {{
     {"BACKSPACE", 8},
     {"TAB", 9},
     {"ENTER", 13},
@@ -83,7 +83,7 @@ std::vector<int> ParseKeys(std::string_view field, const std::string& where) {
 // `fields` holds at least the frame count.
 KeySpan ParseSpan(const std::vector<std::string_view>& fields, const std::string& where) {
   KeySpan span;
-  if (!ParseNumber(fields[0], span.frames) || span.frames < 1 || span.frames > kMaxSpan) {
+  if (!ParseNumber(fields[0], span.frames) || span.frames < 1 || span.frames > MAX_SPAN) {
     throw ScriptError(where + ": bad frame count " + Quoted(fields[0]));
   }
   if (fields.size() < 2) throw ScriptError(where + ": missing keys (use - for none)");
@@ -118,7 +118,7 @@ int VirtualKeyFromName(std::string_view name) {
   }
   long long code = 0;
   if (ParseNumber(name, code)) return code >= 0 && code <= 255 ? int(code) : -1;
-  for (const auto& [known, key] : kNamedKeys) {
+  for (const auto& [known, key] : NAMED_KEYS) {
     if (known == upper) return key;
   }
   return FunctionKey(upper);
@@ -128,7 +128,7 @@ std::string KeyName(int virtual_key) {
   if ((virtual_key >= 'A' && virtual_key <= 'Z') || (virtual_key >= '0' && virtual_key <= '9')) {
     return std::string(1, char(virtual_key));
   }
-  for (const auto& [name, key] : kNamedKeys) {
+  for (const auto& [name, key] : NAMED_KEYS) {
     if (key == virtual_key) return std::string(name);
   }
   if (virtual_key >= 112 && virtual_key <= 123) return "F" + std::to_string(virtual_key - 111);

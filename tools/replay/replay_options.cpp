@@ -9,7 +9,7 @@
 
 namespace brenmoor::replay {
 
-const char* const kUsage =
+const char* const USAGE =
     "usage: brenmoor-replay [--seed N] [--frames N] [--keys FILE|-] [--level L] [--timed]\n"
     "                       [--no-walls] [--state-at F1,F2,...] [--state-every N]\n"
     "                       [--png-at FRAME:PATH]...\n"
@@ -20,7 +20,7 @@ const char* const kUsage =
 
 namespace {
 
-constexpr long long kMaxLevel = 1'000'000;
+constexpr long long MAX_LEVEL = 1'000'000;
 
 long long Number(const std::string& text, const std::string& option, long long min,
                  long long max = std::numeric_limits<long long>::max()) {
@@ -83,7 +83,7 @@ ReplayOptions ParseOptions(const std::vector<std::string>& args) {
     } else if (option == "--png-at") {
       options.png_at.push_back(PngTarget(value()));
     } else if (option == "--level") {
-      options.level = int(Number(value(), option, 1, kMaxLevel));
+      options.level = int(Number(value(), option, 1, MAX_LEVEL));
     } else if (option == "--timed") {
       options.timed = true;
     } else if (option == "--no-walls") {

@@ -35,6 +35,6 @@ class UsageError : public std::runtime_error {
 // Throws UsageError with a message for anything it cannot read.
 ReplayOptions ParseOptions(const std::vector<std::string>& args);
 
-extern const char* const kUsage;
+extern const char* const USAGE;
 
 }  // namespace brenmoor::replay

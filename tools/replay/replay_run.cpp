@@ -46,7 +46,7 @@ int RunReplay(const ReplayOptions& options, const KeyScript& keys, const ReplayF
 int ReplayMain(const std::vector<std::string>& args, const ReplayFiles& files, std::ostream& out,
                std::ostream& errors) {
   if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
-    out << kUsage;
+    out << USAGE;
     return 0;
   }
   try {
@@ -54,7 +54,7 @@ int ReplayMain(const std::vector<std::string>& args, const ReplayFiles& files, s
     KeyScript keys = files.load_keys(options.keys_path);
     return RunReplay(options, keys, files, out, errors);
   } catch (const UsageError& error) {
-    errors << "brenmoor-replay: " << error.what() << '\n' << kUsage;
+    errors << "brenmoor-replay: " << error.what() << '\n' << USAGE;
   } catch (const ScriptError& error) {
     errors << "brenmoor-replay: " << error.what() << '\n';
   }

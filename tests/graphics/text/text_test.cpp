@@ -31,7 +31,7 @@ TEST(Cp1252, DecodesLatin1TheHighMarksAndTheUndefinedBytes) {
 }
 
 TEST(WinMetrics, ReadsTheEmbeddedFontsOs2Table) {
-  const std::span font(kEmbeddedFont, kEmbeddedFont_size);
+  const std::span font(EMBEDDED_FONT, EMBEDDED_FONT_SIZE);
   const std::optional<WinMetrics> metrics = ReadWinMetrics(font);
   ASSERT_TRUE(metrics);
   EXPECT_EQ(metrics->ascent, 1854);
@@ -39,7 +39,7 @@ TEST(WinMetrics, ReadsTheEmbeddedFontsOs2Table) {
 }
 
 TEST(WinMetrics, IsEmptyForATruncatedFont) {
-  const std::span font(kEmbeddedFont, kEmbeddedFont_size);
+  const std::span font(EMBEDDED_FONT, EMBEDDED_FONT_SIZE);
   // Inside the header, inside the table directory, before the OS/2 table (at
   // byte 312) and inside its winDescent field.
   for (std::size_t size :
@@ -51,7 +51,7 @@ TEST(WinMetrics, IsEmptyForATruncatedFont) {
 // The build cuts the font down to Windows-1252; no character of it may be cut.
 TEST(EmbeddedFont, HasAGlyphForEveryCharacterOfWindows1252) {
   stbtt_fontinfo info;
-  ASSERT_TRUE(stbtt_InitFont(&info, kEmbeddedFont, 0));
+  ASSERT_TRUE(stbtt_InitFont(&info, EMBEDDED_FONT, 0));
   const std::string no_character = "\x7F\x81\x8D\x8F\x90\x9D";
   for (int byte = 0x20; byte <= 0xFF; ++byte) {
     if (no_character.find(char(byte)) != std::string::npos) continue;
@@ -63,7 +63,7 @@ TEST(EmbeddedFont, HasAGlyphForEveryCharacterOfWindows1252) {
 // A modified font may not go by the original's reserved name "Liberation".
 TEST(EmbeddedFont, GoesByANameOfItsOwn) {
   stbtt_fontinfo info;
-  ASSERT_TRUE(stbtt_InitFont(&info, kEmbeddedFont, 0));
+  ASSERT_TRUE(stbtt_InitFont(&info, EMBEDDED_FONT, 0));
   for (int name_id : {1, 3, 4, 6, 16}) {
     int length = 0;
     const char* utf16 =
@@ -154,13 +154,13 @@ TEST(TextGlyphs, EachSizeAndLetterIsRasterisedOnce) {
   EXPECT_EQ(engine.rasterised_glyphs(), 5);
 }
 
-constexpr Color kMarker = Rgb(1, 2, 3);
-constexpr Color kBox = clOlive;
-constexpr Color kInk = Rgb(235, 220, 145);
+constexpr Color MARKER = Rgb(1, 2, 3);
+constexpr Color BOX = clOlive;
+constexpr Color INK = Rgb(235, 220, 145);
 
 bool Between(int value, int a, int b) { return value >= std::min(a, b) && value <= std::max(a, b); }
 bool NearerInk(Color pixel) {
-  return std::abs(RedOf(pixel) - RedOf(kInk)) < std::abs(RedOf(pixel) - RedOf(kBox));
+  return std::abs(RedOf(pixel) - RedOf(INK)) < std::abs(RedOf(pixel) - RedOf(BOX));
 }
 
 struct TextOutCase {
@@ -177,11 +177,11 @@ void PrintTo(const TextOutCase& c, std::ostream* out) {
 class TextOutBox : public ::testing::TestWithParam<TextOutCase> {
  protected:
   TextOutBox() {
-    canvas.pen.color = kMarker;
-    canvas.brush.color = kMarker;
+    canvas.pen.color = MARKER;
+    canvas.brush.color = MARKER;
     canvas.Rectangle(0, 0, Canvas::WIDTH, Canvas::HEIGHT);
-    canvas.brush.color = kBox;
-    canvas.font.color = kInk;
+    canvas.brush.color = BOX;
+    canvas.font.color = INK;
     canvas.font.size = GetParam().points;
   }
 
@@ -201,12 +201,12 @@ TEST_P(TextOutBox, CoversExactlyTheTextExtent) {
       const Color pixel = canvas.Pixels(x, y);
       const bool in_box = x >= c.x && x < c.x + size.cx && y >= c.y && y < c.y + size.cy;
       if (!in_box) {
-        ASSERT_EQ(pixel, kMarker) << x << "," << y;
+        ASSERT_EQ(pixel, MARKER) << x << "," << y;
         continue;
       }
-      ASSERT_TRUE(Between(RedOf(pixel), RedOf(kBox), RedOf(kInk)) &&
-                  Between(GreenOf(pixel), GreenOf(kBox), GreenOf(kInk)) &&
-                  Between(BlueOf(pixel), BlueOf(kBox), BlueOf(kInk)))
+      ASSERT_TRUE(Between(RedOf(pixel), RedOf(BOX), RedOf(INK)) &&
+                  Between(GreenOf(pixel), GreenOf(BOX), GreenOf(INK)) &&
+                  Between(BlueOf(pixel), BlueOf(BOX), BlueOf(INK)))
           << x << "," << y;
       inked = inked || NearerInk(pixel);
     }
@@ -220,7 +220,7 @@ TEST_P(TextOutBox, CoversExactlyTheTextExtent) {
                       {c.x, c.y + size.cy - 1},
                       {c.x + size.cx - 1, c.y + size.cy - 1}}) {
     if (x >= 0 && y >= 0 && x < Canvas::WIDTH && y < Canvas::HEIGHT) {
-      EXPECT_EQ(canvas.Pixels(x, y), kBox) << x << "," << y;
+      EXPECT_EQ(canvas.Pixels(x, y), BOX) << x << "," << y;
     }
   }
 }
@@ -238,8 +238,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TextOutCase{100, 561, 11, " Vidas 3 "}));
 
 void PutHelpLine(Canvas& canvas) {
-  canvas.brush.color = kBox;
-  canvas.font.color = kInk;
+  canvas.brush.color = BOX;
+  canvas.font.color = INK;
   canvas.font.size = 11;
   canvas.TextOut(100, 80, " Pulsa 'Escape' para salir del juego ");
 }
@@ -270,8 +270,8 @@ TEST(TextOutAgain, RepaintsWhatWasDrawnOverItsBox) {
   for (const DrawnOver& over : cases) {
     Canvas twice, once;
     for (Canvas* canvas : {&twice, &once}) {
-      canvas->pen.color = kMarker;
-      canvas->brush.color = kMarker;
+      canvas->pen.color = MARKER;
+      canvas->brush.color = MARKER;
       canvas->Rectangle(0, 0, Canvas::WIDTH, Canvas::HEIGHT);
     }
     PutHelpLine(twice);

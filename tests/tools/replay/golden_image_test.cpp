@@ -22,7 +22,7 @@
 namespace brenmoor::replay {
 namespace {
 
-const std::string kGoldenDir = BRENMOOR_GOLDEN_DIR;
+const std::string GOLDEN_DIR = BRENMOOR_GOLDEN_DIR;
 
 struct GoldenCase {
   std::string name;
@@ -34,7 +34,7 @@ void PrintTo(const GoldenCase& golden, std::ostream* os) { *os << golden.name; }
 
 std::vector<GoldenCase> LoadCases() {
   std::vector<GoldenCase> cases;
-  std::ifstream file(kGoldenDir + "/cases.txt");
+  std::ifstream file(GOLDEN_DIR + "/cases.txt");
   std::string line;
   while (std::getline(file, line)) {
     std::istringstream fields(line);
@@ -50,7 +50,7 @@ std::vector<GoldenCase> LoadCases() {
 // Key scripts are named relative to the golden folder.
 KeyScript KeysOf(const ReplayOptions& options) {
   if (options.keys_path.empty()) return KeyScript{};
-  return KeyScript::Load(kGoldenDir + "/" + options.keys_path);
+  return KeyScript::Load(GOLDEN_DIR + "/" + options.keys_path);
 }
 
 struct Image {
@@ -81,7 +81,7 @@ TEST_P(GoldenImageTest, PictureMatchesPixelForPixel) {
   std::ostringstream errors;
   ASSERT_EQ(RunReplay(options, KeysOf(options), DiskFiles(), out, errors), 0) << errors.str();
 
-  Image expected = ReadPng(kGoldenDir + "/" + golden.name + ".png");
+  Image expected = ReadPng(GOLDEN_DIR + "/" + golden.name + ".png");
   Image actual = ReadPng(actual_path);
   ASSERT_EQ(expected.width, 561) << "missing or unreadable golden image";
   ASSERT_EQ(actual.width, expected.width);
