@@ -2,8 +2,8 @@
 #include <benchmark/benchmark.h>
 
 #include "game/game.h"
-#include "phases/phases.h"
 #include "graphics/canvas.h"
+#include "phases/phases.h"
 #include "platform/random_source.h"
 
 namespace brenmoor {

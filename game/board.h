@@ -27,8 +27,7 @@ inline constexpr std::int32_t CELL_EMPTY = 1023;
 inline constexpr std::int32_t NO_HEADING = 31;
 
 // Indexed by heading: the arrow key that asks for it and its one-cell step.
-inline constexpr std::array<std::int32_t, 4> heading_keys = {vk::UP, vk::RIGHT, vk::DOWN,
-                                                             vk::LEFT};
+inline constexpr std::array<std::int32_t, 4> heading_keys = {vk::UP, vk::RIGHT, vk::DOWN, vk::LEFT};
 inline constexpr std::array<std::int32_t, 4> dir_dy = {-1, 0, 1, 0};
 inline constexpr std::array<std::int32_t, 4> dir_dx = {0, 1, 0, -1};
 

@@ -22,8 +22,8 @@ void Hold(KeyState& keys, int virtual_key) { keys[std::size_t(virtual_key)] |= K
 
 void AddPadKeys(const PadState& pad, KeyState& keys) {
   const std::pair<bool, int> buttons[] = {
-      {pad.up, vk::UP},           {pad.down, vk::DOWN}, {pad.left, vk::LEFT},
-      {pad.right, vk::RIGHT},     {pad.south, vk::CONTROL}, {pad.start, vk::P},
+      {pad.up, vk::UP},       {pad.down, vk::DOWN},     {pad.left, vk::LEFT},
+      {pad.right, vk::RIGHT}, {pad.south, vk::CONTROL}, {pad.start, vk::P},
   };
   for (const auto& [held, key] : buttons) {
     if (held) Hold(keys, key);

@@ -26,7 +26,6 @@
 namespace brenmoor {
 namespace {
 
-
 [[noreturn]] void FailWithSdlError(const char* what) {
   throw std::runtime_error(std::string(what) + ": " + SDL_GetError());
 }

@@ -64,8 +64,7 @@ void EnlargeRow(SDL_Surface& surface, Placement place, int y) {
       break;
   }
   for (int copy = 1; copy < place.factor; ++copy) {
-    std::memcpy(row + copy * surface.pitch, row,
-                std::size_t(Canvas::WIDTH * place.factor * bytes));
+    std::memcpy(row + copy * surface.pitch, row, std::size_t(Canvas::WIDTH * place.factor * bytes));
   }
 }
 

@@ -7,9 +7,9 @@
 #include <functional>
 #include <string_view>
 
-#include "platform/platform.h"
 #include "backends/web/page_image.h"
 #include "backends/web/web_keyboard.h"
+#include "platform/platform.h"
 
 namespace brenmoor {
 

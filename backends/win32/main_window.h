@@ -2,8 +2,8 @@
 // off-screen image, enlarged by a whole factor on monitors of 200 % and more.
 #pragma once
 
-#include "graphics/canvas.h"
 #include "backends/win32/windows_api.h"
+#include "graphics/canvas.h"
 
 namespace brenmoor {
 

@@ -5,9 +5,9 @@
 
 #include <SDL.h>
 
-#include "graphics/canvas.h"
 #include "backends/sdl/gamepads.h"
 #include "backends/sdl/surface_update.h"
+#include "graphics/canvas.h"
 
 namespace brenmoor {
 namespace {

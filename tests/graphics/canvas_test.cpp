@@ -358,8 +358,7 @@ TEST(ChangedColumns, HoldEveryPixelDrawnOnSinceTheRecord) {
   std::mt19937 random(7);
   Canvas canvas;
   for (int frame = 0; frame < 60; ++frame) {
-    const std::vector<Color> before(canvas.data(),
-                                    canvas.data() + Canvas::WIDTH * Canvas::HEIGHT);
+    const std::vector<Color> before(canvas.data(), canvas.data() + Canvas::WIDTH * Canvas::HEIGHT);
     const std::uint64_t since = canvas.changes();
     canvas.NewColumnRecord();
     for (int draws = int(random() % 4); draws > 0; --draws) DrawSomething(canvas, random);

@@ -44,10 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
         SteerCase{"ReverseRefused", DIR_UP, DIR_UP, {{vk::DOWN}}, DIR_UP},
         SteerCase{
             "TurnThenReverseOfLastMove", DIR_UP, DIR_UP, {{vk::RIGHT}, {vk::DOWN}}, DIR_RIGHT},
-        SteerCase{
-            "UpAndLeftWhileMovingRight", DIR_RIGHT, DIR_RIGHT, {{vk::UP, vk::LEFT}}, DIR_UP},
-        SteerCase{
-            "RightAndDownWhileMovingUp", DIR_UP, DIR_UP, {{vk::RIGHT, vk::DOWN}}, DIR_RIGHT},
+        SteerCase{"UpAndLeftWhileMovingRight", DIR_RIGHT, DIR_RIGHT, {{vk::UP, vk::LEFT}}, DIR_UP},
+        SteerCase{"RightAndDownWhileMovingUp", DIR_UP, DIR_UP, {{vk::RIGHT, vk::DOWN}}, DIR_RIGHT},
         SteerCase{"DownWinsOverRight", DIR_DOWN, DIR_LEFT, {{vk::RIGHT, vk::DOWN}}, DIR_DOWN},
         SteerCase{"RightWinsOverUp", DIR_RIGHT, DIR_DOWN, {{vk::UP, vk::RIGHT}}, DIR_RIGHT},
         SteerCase{"AllArrowsLeftWins",

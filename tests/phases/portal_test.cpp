@@ -11,8 +11,8 @@
 namespace brenmoor {
 namespace {
 
-using testing::Cell;
 using checks::ChainIsWhole;
+using testing::Cell;
 
 constexpr Cell ENTRY{13, 16};  // straight above the start head
 constexpr Cell EXIT{13, 18};

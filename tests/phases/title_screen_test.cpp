@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/canvas_probe.h"
 #include "phases/phases.h"
+#include "tests/support/canvas_probe.h"
 #include "tests/support/test_game.h"
 #include "tests/support/title_text_styles.h"
 

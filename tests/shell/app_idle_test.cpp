@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/fake_platform.h"
 #include "game/key_lockout.h"
 #include "shell/form_snake.h"
+#include "tests/support/fake_platform.h"
 
 namespace brenmoor {
 namespace {

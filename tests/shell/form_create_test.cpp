@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "tests/support/canvas_probe.h"
-#include "tests/support/fake_platform.h"
 #include "phases/phases.h"
 #include "shell/form_snake.h"
+#include "tests/support/canvas_probe.h"
+#include "tests/support/fake_platform.h"
 #include "tests/support/title_text_styles.h"
 
 namespace brenmoor {

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "graphics/icon.h"
-#include "tools/png/png_writer.h"
 #include "tools/icons/ico_file.h"
 #include "tools/icons/icon_scaling.h"
+#include "tools/png/png_writer.h"
 
 namespace {
 

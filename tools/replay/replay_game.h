@@ -2,9 +2,9 @@
 // clock with no window: one due frame per Step, from a seed and a start.
 #pragma once
 
+#include "backends/headless/replay_platform.h"
 #include "shell/form_snake.h"
 #include "tools/replay/replay_options.h"
-#include "backends/headless/replay_platform.h"
 
 namespace brenmoor::replay {
 
