@@ -2,7 +2,7 @@
 // clock with no window: one due frame per Step, from a seed and a start.
 #pragma once
 
-#include "backends/headless/replay_platform.h"
+#include "backends/headless/headless_platform.h"
 #include "shell/form_snake.h"
 #include "tools/replay/replay_options.h"
 
@@ -21,7 +21,7 @@ class ReplayGame {
   const Canvas& image() const { return form_.paint_buffer; }
 
  private:
-  ReplayPlatform platform_;
+  HeadlessPlatform platform_;
   TformSnake form_{platform_};
 };
 

@@ -1,16 +1,16 @@
-// A platform with no window: a simulated clock that the replay sets before
-// each idle call, keys from the script, and a seed instead of the wall clock.
+// The headless backend: no window, a clock and keys that its driver sets before
+// each idle call, and a seed in place of the wall clock. The replay tool runs on it.
 #pragma once
 
 #include <cstdint>
 
 #include "platform/platform.h"
 
-namespace brenmoor::replay {
+namespace brenmoor {
 
-class ReplayPlatform final : public Platform {
+class HeadlessPlatform final : public Platform {
  public:
-  explicit ReplayPlatform(std::uint64_t seed) : seed_(seed) {}
+  explicit HeadlessPlatform(std::uint64_t seed) : seed_(seed) {}
 
   Tick now = 0;
   KeyState keys{};
@@ -29,4 +29,4 @@ class ReplayPlatform final : public Platform {
   std::uint64_t seed_;
 };
 
-}  // namespace brenmoor::replay
+}  // namespace brenmoor
