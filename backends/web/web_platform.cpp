@@ -80,7 +80,10 @@ void WebPlatform::Restart() {
 
 Tick WebPlatform::TickCount() { return Tick(std::uint64_t(emscripten_get_now())); }
 
-void WebPlatform::ReadKeyboard(KeyState& keys) { keyboard_.Read(keys); }
+void WebPlatform::ReadKeyboard(KeyState& keys) {
+  keyboard_.Read(keys);
+  pads_.AddHeldKeys(keys);
+}
 
 void WebPlatform::Sleep(std::uint32_t) { sleeping_ = true; }
 
@@ -119,6 +122,12 @@ EMSCRIPTEN_KEEPALIVE int brenmoor_web_key_down(const char* code, const char* key
 
 EMSCRIPTEN_KEEPALIVE void brenmoor_web_key_up(const char* code) {
   brenmoor::the_platform->KeyUp(code);
+}
+
+EMSCRIPTEN_KEEPALIVE void brenmoor_web_clear_pads() { brenmoor::the_platform->pads().Clear(); }
+
+EMSCRIPTEN_KEEPALIVE void brenmoor_web_add_pad(unsigned buttons, double axis_x, double axis_y) {
+  brenmoor::the_platform->pads().Add(buttons, axis_x, axis_y);
 }
 
 EMSCRIPTEN_KEEPALIVE void brenmoor_web_lose_focus() { brenmoor::the_platform->LoseFocus(); }
