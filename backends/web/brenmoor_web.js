@@ -1,8 +1,8 @@
 // The page's side of the web backend (linked with --js-library): it passes the
 // keys, the pads, the focus and the animation frames to the game in C++
 // (backends/web/web_platform.cpp), shows its pictures on the <canvas> and
-// sizes the canvas to the window. Every decision about keys and pads stays in
-// C++.
+// sizes the canvas to the window or the screen. Every decision about keys and
+// pads stays in C++.
 mergeInto(LibraryManager.library, {
   $BrenmoorPage: {
     canvas: null,
@@ -61,6 +61,25 @@ mergeInto(LibraryManager.library, {
       }
     },
 
+    // The board's container fills the screen and the canvas takes the factor
+    // that fits there; the button shows only where the page can do it.
+    listenFullScreen: function () {
+      var line = document.getElementById('full-screen');
+      var button = line.querySelector('button');
+      var container = document.getElementById('board');
+      line.hidden = !document.fullscreenEnabled;
+      button.addEventListener('click', function () {
+        button.blur();  // else Space or Enter for the game would press it again
+        // Refused (a frame that may not, a press not counted as the player's),
+        // the page stays as it is, without an error for an unheld promise.
+        container.requestFullscreen().catch(function () {});
+      });
+      document.addEventListener('fullscreenchange', function () {
+        line.hidden = !!document.fullscreenElement || !document.fullscreenEnabled;
+        BrenmoorPage.fit();
+      });
+    },
+
     // Calls into C++ with the texts as C strings on the stack.
     withText: function (texts, call) {
       var stack = stackSave();
@@ -83,9 +102,11 @@ mergeInto(LibraryManager.library, {
     page.focused = document.hasFocus();
     page.fit();
     window.addEventListener('resize', page.fit);
+    page.listenFullScreen();
     window.addEventListener('keydown', function (event) {
       var takes = page.withText([event.code, event.key], function (code, key) {
-        return _brenmoor_web_key_down(code, key, event.ctrlKey, event.altKey || event.metaKey);
+        return _brenmoor_web_key_down(code, key, event.ctrlKey, event.altKey || event.metaKey,
+                                      event.repeat, !!document.fullscreenElement);
       });
       if (takes) event.preventDefault();
     });

@@ -64,8 +64,9 @@ void WebPlatform::AnimationFrame() {
   if (quit_) EndGame();
 }
 
-bool WebPlatform::KeyDown(std::string_view code, std::string_view key, KeyChord chord) {
-  const bool game_takes = keyboard_.KeyDown(code, key, chord);
+bool WebPlatform::KeyDown(std::string_view code, std::string_view key, KeyChord chord,
+                          KeyDownFlags flags) {
+  const bool game_takes = keyboard_.KeyDown(code, key, chord, flags);
   return running_ && game_takes;
 }
 
@@ -116,8 +117,9 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE void brenmoor_web_frame() { brenmoor::the_platform->AnimationFrame(); }
 
 EMSCRIPTEN_KEEPALIVE int brenmoor_web_key_down(const char* code, const char* key, int control,
-                                               int alt_or_meta) {
-  return brenmoor::the_platform->KeyDown(code, key, {control != 0, alt_or_meta != 0});
+                                               int alt_or_meta, int repeat, int full_screen) {
+  return brenmoor::the_platform->KeyDown(code, key, {control != 0, alt_or_meta != 0},
+                                         {repeat != 0, full_screen != 0});
 }
 
 EMSCRIPTEN_KEEPALIVE void brenmoor_web_key_up(const char* code) {

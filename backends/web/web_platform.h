@@ -40,7 +40,7 @@ class WebPlatform final : public Platform {
   // Called by the page: one animation frame, the keys, the pads, the focus
   // lost, and the player asking for a new game after the end.
   void AnimationFrame();
-  bool KeyDown(std::string_view code, std::string_view key, KeyChord chord);
+  bool KeyDown(std::string_view code, std::string_view key, KeyChord chord, KeyDownFlags flags);
   void KeyUp(std::string_view code) { keyboard_.KeyUp(code); }
   WebPads& pads() { return pads_; }
   void LoseFocus() { keyboard_.ReleaseAll(); }
