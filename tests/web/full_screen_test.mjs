@@ -1,7 +1,8 @@
 // The web build in full screen: the button shows where the page may go full
 // screen, puts the board's container there and hides itself, the canvas takes
-// the factor that fits the screen, and the Escape that leaves full screen does
-// not end the game, as one outside full screen does.
+// the factor that fits the screen, also when only the button's line going
+// decides it, and the Escape that leaves full screen does not end the game, as
+// one outside full screen does.
 // Usage: node full_screen_test.mjs SITE-DIR FAILURE-DIR
 import { mkdirSync, rmSync } from 'node:fs';
 import { join, resolve } from 'node:path';
@@ -68,9 +69,18 @@ async function fullScreenAndBack(page, url) {
   await setWindowState(page, 'normal');
   await waitForWidth(page, SIZE, 'back in the small window');
   check(await page.isVisible('#full-screen button'), 'the button does not show after full screen');
+}
 
-  await pressEscape(page);
-  await waitFor(() => page.isVisible('#ended'), 'Escape outside full screen to end the game');
+// A screen one pixel short of the image twice over beside the lines under it:
+// the button's line, gone in full screen, leaves room for the second factor.
+async function refitsWithoutTheButtonsLine(page) {
+  const lines = await page.evaluate(() => document.getElementById('lines').offsetHeight);
+  await page.setViewportSize({ width: SCREEN.width, height: 2 * SIZE + lines - 1 });
+  await waitForWidth(page, SIZE, 'beside the button');
+  await page.click('#full-screen button');
+  await waitForWidth(page, 2 * SIZE, 'in full screen without the button');
+  await page.evaluate(() => document.exitFullscreen());
+  await waitForWidth(page, SIZE, 'with the button back');
 }
 
 async function main([siteArg, failureArg]) {
@@ -80,6 +90,9 @@ async function main([siteArg, failureArg]) {
   const browser = await openBrowser(null, WINDOW_ARGS);
   try {
     await fullScreenAndBack(browser.page, site.url);
+    await refitsWithoutTheButtonsLine(browser.page);
+    await pressEscape(browser.page);
+    await waitFor(() => browser.page.isVisible('#ended'), 'Escape to end the game at last');
     check(browser.problems.length === 0, `the page reported:\n${browser.problems.join('\n')}`);
     console.log('passed');
   } catch (error) {
