@@ -56,7 +56,8 @@ async function fullScreenAndBack(page, url) {
   await page.click('#full-screen button');
   await waitFor(() => page.evaluate(() => document.fullscreenElement?.id === 'board'),
                 'the board\'s container to go full screen');
-  check(!(await page.isVisible('#full-screen button')), 'the button shows in full screen');
+  await waitFor(async () => !(await page.isVisible('#full-screen button')),
+                'the button to go in full screen', 5000);
   await setWindowState(page, 'fullscreen');
   await waitForWidth(page, 2 * SIZE, 'in full screen');
 
@@ -68,7 +69,7 @@ async function fullScreenAndBack(page, url) {
   await page.evaluate(() => document.exitFullscreen());
   await setWindowState(page, 'normal');
   await waitForWidth(page, SIZE, 'back in the small window');
-  check(await page.isVisible('#full-screen button'), 'the button does not show after full screen');
+  await waitFor(() => page.isVisible('#full-screen button'), 'the button after full screen', 5000);
 }
 
 // A screen one pixel short of the image twice over beside the lines under it:
