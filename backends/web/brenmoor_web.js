@@ -1,7 +1,8 @@
 // The page's side of the web backend (linked with --js-library): it passes the
-// keys, the focus and the animation frames to the game in C++
+// keys, the pads, the focus and the animation frames to the game in C++
 // (backends/web/web_platform.cpp), shows its pictures on the <canvas> and
-// sizes the canvas to the window. Every decision about keys stays in C++.
+// sizes the canvas to the window or the screen. Every decision about keys and
+// pads stays in C++.
 mergeInto(LibraryManager.library, {
   $BrenmoorPage: {
     canvas: null,
@@ -11,6 +12,7 @@ mergeInto(LibraryManager.library, {
     frame: 0,
     inFrame: false,
     framed: false,
+    padInUse: false,
 
     // The largest whole number of device pixels per image pixel that fits
     // beside the lines under the canvas; 1 in a window smaller than the image.
@@ -22,6 +24,60 @@ mergeInto(LibraryManager.library, {
       var factor = Math.max(1, Math.floor(room / Math.max(canvas.width, canvas.height)));
       canvas.style.width = (canvas.width * factor / ratio) + 'px';
       canvas.style.height = (canvas.height * factor / ratio) + 'px';
+    },
+
+    // The pads of the standard mapping, the only one whose buttons and axes
+    // have known places; none where the API is missing (a TypeError) or the
+    // page's frame may not use it (a SecurityError).
+    standardPads: function () {
+      var pads;
+      try {
+        pads = navigator.getGamepads();
+      } catch (error) {
+        return [];
+      }
+      return Array.prototype.filter.call(pads, function (pad) {
+        return pad && pad.connected && pad.mapping === 'standard';
+      });
+    },
+
+    // Listed afresh each frame, so that a pad plugged in or pulled out counts
+    // from the next one. Buttons 0 to 15 go as bits, the left stick as is.
+    readPads: function () {
+      _brenmoor_web_clear_pads();
+      var pads = BrenmoorPage.standardPads();
+      pads.forEach(function (pad) {
+        var buttons = 0;
+        for (var i = 0; i < Math.min(pad.buttons.length, 16); i++) {
+          if (pad.buttons[i].pressed) buttons |= 1 << i;
+        }
+        _brenmoor_web_add_pad(buttons, pad.axes[0] || 0, pad.axes[1] || 0);
+      });
+      if (pads.length > 0 && !BrenmoorPage.padInUse) {
+        // A browser shows a pad to the page only once one of its buttons was pressed.
+        BrenmoorPage.padInUse = true;
+        document.getElementById('pad-help').hidden = false;
+        BrenmoorPage.fit();
+      }
+    },
+
+    // The board's container fills the screen and the canvas takes the factor
+    // that fits there; the button shows only where the page can do it.
+    listenFullScreen: function () {
+      var line = document.getElementById('full-screen');
+      var button = line.querySelector('button');
+      var container = document.getElementById('board');
+      line.hidden = !document.fullscreenEnabled;
+      button.addEventListener('click', function () {
+        button.blur();  // else Space or Enter for the game would press it again
+        // Refused (a frame that may not, a press not counted as the player's),
+        // the page stays as it is, without an error for an unheld promise.
+        container.requestFullscreen().catch(function () {});
+      });
+      document.addEventListener('fullscreenchange', function () {
+        line.hidden = !!document.fullscreenElement || !document.fullscreenEnabled;
+        BrenmoorPage.fit();
+      });
     },
 
     // Calls into C++ with the texts as C strings on the stack.
@@ -46,9 +102,11 @@ mergeInto(LibraryManager.library, {
     page.focused = document.hasFocus();
     page.fit();
     window.addEventListener('resize', page.fit);
+    page.listenFullScreen();
     window.addEventListener('keydown', function (event) {
       var takes = page.withText([event.code, event.key], function (code, key) {
-        return _brenmoor_web_key_down(code, key, event.ctrlKey, event.altKey || event.metaKey);
+        return _brenmoor_web_key_down(code, key, event.ctrlKey, event.altKey || event.metaKey,
+                                      event.repeat, !!document.fullscreenElement);
       });
       if (takes) event.preventDefault();
     });
@@ -97,6 +155,7 @@ mergeInto(LibraryManager.library, {
     function onFrame() {
       page.frame = requestAnimationFrame(onFrame);
       page.inFrame = true;
+      page.readPads();
       _brenmoor_web_frame();
       page.inFrame = false;
     }

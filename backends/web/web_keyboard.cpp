@@ -81,9 +81,12 @@ bool GameTakesKey(int virtual_key, KeyChord chord) {
          virtual_key == vk::F4 || virtual_key == vk::F8;
 }
 
-bool WebKeyboard::KeyDown(std::string_view code, std::string_view key, KeyChord chord) {
+bool WebKeyboard::KeyDown(std::string_view code, std::string_view key, KeyChord chord,
+                          KeyDownFlags flags) {
   const int virtual_key = VirtualKeyOfEvent(code, key);
   if (virtual_key == 0) return false;
+  if (flags.full_screen && virtual_key == vk::ESCAPE) return false;
+  if (flags.repeat && !held_.contains(code)) return GameTakesKey(virtual_key, chord);
   held_.insert_or_assign(std::string(code), virtual_key);
   return GameTakesKey(virtual_key, chord);
 }

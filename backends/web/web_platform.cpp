@@ -64,8 +64,9 @@ void WebPlatform::AnimationFrame() {
   if (quit_) EndGame();
 }
 
-bool WebPlatform::KeyDown(std::string_view code, std::string_view key, KeyChord chord) {
-  const bool game_takes = keyboard_.KeyDown(code, key, chord);
+bool WebPlatform::KeyDown(std::string_view code, std::string_view key, KeyChord chord,
+                          KeyDownFlags flags) {
+  const bool game_takes = keyboard_.KeyDown(code, key, chord, flags);
   return running_ && game_takes;
 }
 
@@ -80,7 +81,10 @@ void WebPlatform::Restart() {
 
 Tick WebPlatform::TickCount() { return Tick(std::uint64_t(emscripten_get_now())); }
 
-void WebPlatform::ReadKeyboard(KeyState& keys) { keyboard_.Read(keys); }
+void WebPlatform::ReadKeyboard(KeyState& keys) {
+  keyboard_.Read(keys);
+  pads_.AddHeldKeys(keys);
+}
 
 void WebPlatform::Sleep(std::uint32_t) { sleeping_ = true; }
 
@@ -113,12 +117,19 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE void brenmoor_web_frame() { brenmoor::the_platform->AnimationFrame(); }
 
 EMSCRIPTEN_KEEPALIVE int brenmoor_web_key_down(const char* code, const char* key, int control,
-                                               int alt_or_meta) {
-  return brenmoor::the_platform->KeyDown(code, key, {control != 0, alt_or_meta != 0});
+                                               int alt_or_meta, int repeat, int full_screen) {
+  return brenmoor::the_platform->KeyDown(code, key, {control != 0, alt_or_meta != 0},
+                                         {repeat != 0, full_screen != 0});
 }
 
 EMSCRIPTEN_KEEPALIVE void brenmoor_web_key_up(const char* code) {
   brenmoor::the_platform->KeyUp(code);
+}
+
+EMSCRIPTEN_KEEPALIVE void brenmoor_web_clear_pads() { brenmoor::the_platform->pads().Clear(); }
+
+EMSCRIPTEN_KEEPALIVE void brenmoor_web_add_pad(unsigned buttons, double axis_x, double axis_y) {
+  brenmoor::the_platform->pads().Add(buttons, axis_x, axis_y);
 }
 
 EMSCRIPTEN_KEEPALIVE void brenmoor_web_lose_focus() { brenmoor::the_platform->LoseFocus(); }

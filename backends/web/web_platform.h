@@ -1,6 +1,6 @@
 // The web backend: the game in a browser page. The page's animation frames
 // drive the idle handler, and its JavaScript side (brenmoor_web.js) brings the
-// keys, the focus and the <canvas>. Only this folder knows the browser.
+// keys, the pads, the focus and the <canvas>. Only this folder knows the browser.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +9,7 @@
 
 #include "backends/web/page_image.h"
 #include "backends/web/web_keyboard.h"
+#include "backends/web/web_pads.h"
 #include "platform/platform.h"
 
 namespace brenmoor {
@@ -36,11 +37,12 @@ class WebPlatform final : public Platform {
   std::uint64_t ClockSeed() override;
   void SetIdleHandler(IdleHandler handler) override;
 
-  // Called by the page: one animation frame, the keys, the focus lost, and
-  // the player asking for a new game after the end.
+  // Called by the page: one animation frame, the keys, the pads, the focus
+  // lost, and the player asking for a new game after the end.
   void AnimationFrame();
-  bool KeyDown(std::string_view code, std::string_view key, KeyChord chord);
+  bool KeyDown(std::string_view code, std::string_view key, KeyChord chord, KeyDownFlags flags);
   void KeyUp(std::string_view code) { keyboard_.KeyUp(code); }
+  WebPads& pads() { return pads_; }
   void LoseFocus() { keyboard_.ReleaseAll(); }
   void Restart();
 
@@ -52,6 +54,7 @@ class WebPlatform final : public Platform {
   std::function<void()> end_;
   IdleHandler idle_;
   WebKeyboard keyboard_;
+  WebPads pads_;
   PageImage page_;
   bool running_ = false;
   bool quit_ = false;

@@ -58,11 +58,12 @@ export async function serveSite(dir) {
 }
 
 // Chromium with a fresh profile of its own; `problems` collects what the page
-// reports as going wrong.
-export async function openBrowser(viewport) {
+// reports as going wrong. A null viewport leaves the page the window's size,
+// which extraArgs may set.
+export async function openBrowser(viewport, extraArgs = []) {
   const profile = mkdtempSync(join(tmpdir(), 'brenmoor-chromium-'));
   const context = await chromium.launchPersistentContext(profile, {
-    executablePath: CHROMIUM, headless: true, args: CHROMIUM_ARGS, viewport,
+    executablePath: CHROMIUM, headless: true, args: [...CHROMIUM_ARGS, ...extraArgs], viewport,
   });
   const page = context.pages()[0] ?? await context.newPage();
   const problems = [];

@@ -157,6 +157,47 @@ TEST_F(HeldKeys, LosingTheFocusReleasesEveryKey) {
   EXPECT_TRUE(DownKeys().empty());
 }
 
+TEST_F(HeldKeys, InFullScreenEscapeIsLeftToTheBrowserAndNoOtherKey) {
+  EXPECT_FALSE(keyboard.KeyDown("Escape", "Escape", {}, {.full_screen = true}));
+  EXPECT_TRUE(keyboard.KeyDown("ArrowUp", "ArrowUp", {}, {.full_screen = true}));
+  keyboard.KeyDown("KeyP", "p", {}, {.full_screen = true});
+  EXPECT_EQ(DownKeys(), (std::vector<int>{38, 80}));
+  keyboard.KeyDown("Escape", "Escape", {});
+  EXPECT_EQ(DownKeys(), (std::vector<int>{27, 38, 80}));
+}
+
+struct RepeatCase {
+  const char* what;
+  void (*before)(WebKeyboard&);
+  std::vector<int> down;
+};
+
+TEST_F(HeldKeys, ARepeatCountsOnlyForAPressThePageHeard) {
+  const RepeatCase cases[] = {
+      {"never pressed", [](WebKeyboard&) {}, {}},
+      {"pressed", [](WebKeyboard& k) { k.KeyDown("Escape", "Escape", {}); }, {27}},
+      {"taken to leave full screen",
+       [](WebKeyboard& k) { k.KeyDown("Escape", "Escape", {}, {.full_screen = true}); },
+       {}},
+      {"pressed before the focus went",
+       [](WebKeyboard& k) {
+         k.KeyDown("Escape", "Escape", {});
+         k.ReleaseAll();
+       },
+       {}},
+  };
+  for (const RepeatCase& repeat : cases) {
+    keyboard.ReleaseAll();
+    repeat.before(keyboard);
+    EXPECT_FALSE(keyboard.KeyDown("Escape", "Escape", {}, {.repeat = true}));
+    EXPECT_EQ(DownKeys(), repeat.down) << repeat.what;
+  }
+  keyboard.ReleaseAll();
+  EXPECT_TRUE(keyboard.KeyDown("ArrowLeft", "ArrowLeft", {}, {.repeat = true}))
+      << "the page keeps the repeat of a game key from the browser, lest it scroll";
+  EXPECT_TRUE(DownKeys().empty());
+}
+
 TEST_F(HeldKeys, AKeyWithoutACodeIsNeitherHeldNorTaken) {
   EXPECT_FALSE(keyboard.KeyDown("Lang1", "HangulMode", {}));
   EXPECT_TRUE(DownKeys().empty());

@@ -1,0 +1,111 @@
+// The web build in full screen: the button shows where the page may go full
+// screen, puts the board's container there and hides itself, the canvas takes
+// the factor that fits the screen, also when only the button's line going
+// decides it, and the Escape that leaves full screen does not end the game, as
+// one outside full screen does.
+// Usage: node full_screen_test.mjs SITE-DIR FAILURE-DIR
+import { mkdirSync, rmSync } from 'node:fs';
+import { join, resolve } from 'node:path';
+
+import { CheckFailed, openBrowser, readCanvas, serveSite, sleep, waitFor } from './browser.mjs';
+import { SIZE, isTitle } from './screen.mjs';
+
+const SCREEN = { width: 1300, height: 1300 }; // room for the image twice over
+// A window smaller than the image, whose size the page takes (no viewport of playwright's).
+const WINDOW_ARGS = ['--window-size=480,400', `--screen-info={${SCREEN.width}x${SCREEN.height}}`];
+const HOLD_MS = 150;
+const STILL_FOR_MS = 1200; // long enough for a quit to show
+
+function check(condition, message) {
+  if (!condition) throw new CheckFailed(message);
+}
+
+function canvasWidth(page) {
+  return page.evaluate(() => document.getElementById('game').clientWidth);
+}
+
+async function waitForWidth(page, expected, when) {
+  await waitFor(async () => await canvasWidth(page) === expected,
+                `the canvas to be ${expected} px wide ${when}`, 5000).catch(async (error) => {
+    throw new CheckFailed(`${error.message}; it is ${await canvasWidth(page)} px`);
+  });
+}
+
+// Headless Chromium puts the element in full screen but leaves its window as
+// it was; the test does the window's part as a desktop browser would.
+async function setWindowState(page, windowState) {
+  const cdp = await page.context().newCDPSession(page);
+  const { windowId } = await cdp.send('Browser.getWindowForTarget');
+  await cdp.send('Browser.setWindowBounds', { windowId, bounds: { windowState } });
+  await cdp.detach();
+}
+
+async function pressEscape(page) {
+  await page.keyboard.down('Escape');
+  await sleep(HOLD_MS);
+  await page.keyboard.up('Escape');
+}
+
+async function fullScreenAndBack(page, url) {
+  await page.goto(url);
+  await waitFor(async () => isTitle(await readCanvas(page)), 'the title screen');
+  check(await page.evaluate(() => document.fullscreenEnabled), 'the page may not go full screen');
+  check(await page.isVisible('#full-screen button'), 'the full screen button does not show');
+  await waitForWidth(page, SIZE, 'in the small window');
+
+  await page.click('#full-screen button');
+  await waitFor(() => page.evaluate(() => document.fullscreenElement?.id === 'board'),
+                'the board\'s container to go full screen');
+  await waitFor(async () => !(await page.isVisible('#full-screen button')),
+                'the button to go in full screen', 5000);
+  await setWindowState(page, 'fullscreen');
+  await waitForWidth(page, 2 * SIZE, 'in full screen');
+
+  // The browser takes this Escape to leave full screen; the game goes on.
+  await pressEscape(page);
+  await sleep(STILL_FOR_MS);
+  check(!(await page.isVisible('#ended')), 'the Escape that leaves full screen ended the game');
+  check(isTitle(await readCanvas(page)), 'the title screen went with the Escape in full screen');
+  await page.evaluate(() => document.exitFullscreen());
+  await setWindowState(page, 'normal');
+  await waitForWidth(page, SIZE, 'back in the small window');
+  await waitFor(() => page.isVisible('#full-screen button'), 'the button after full screen', 5000);
+}
+
+// A screen one pixel short of the image twice over beside the lines under it:
+// the button's line, gone in full screen, leaves room for the second factor.
+async function refitsWithoutTheButtonsLine(page) {
+  const lines = await page.evaluate(() => document.getElementById('lines').offsetHeight);
+  await page.setViewportSize({ width: SCREEN.width, height: 2 * SIZE + lines - 1 });
+  await waitForWidth(page, SIZE, 'beside the button');
+  await page.click('#full-screen button');
+  await waitForWidth(page, 2 * SIZE, 'in full screen without the button');
+  await page.evaluate(() => document.exitFullscreen());
+  await waitForWidth(page, SIZE, 'with the button back');
+}
+
+async function main([siteArg, failureArg]) {
+  const failureDir = resolve(failureArg);
+  rmSync(failureDir, { recursive: true, force: true });
+  const site = await serveSite(resolve(siteArg));
+  const browser = await openBrowser(null, WINDOW_ARGS);
+  try {
+    await fullScreenAndBack(browser.page, site.url);
+    await refitsWithoutTheButtonsLine(browser.page);
+    await pressEscape(browser.page);
+    await waitFor(() => browser.page.isVisible('#ended'), 'Escape to end the game at last');
+    check(browser.problems.length === 0, `the page reported:\n${browser.problems.join('\n')}`);
+    console.log('passed');
+  } catch (error) {
+    mkdirSync(failureDir, { recursive: true });
+    await browser.page.screenshot({ path: join(failureDir, 'page.png') }).catch(() => {});
+    console.error(`FAILED: ${error.message}\n(the page as it was: ${failureDir}/page.png)`);
+    if (browser.problems.length) console.error(browser.problems.join('\n'));
+    process.exitCode = 1;
+  } finally {
+    await browser.close();
+    await site.close();
+  }
+}
+
+await main(process.argv.slice(2));

@@ -1,0 +1,189 @@
+// The web build played with a game pad: a fake standard pad stands in for
+// navigator.getGamepads, plugged in after the page has loaded. Start begins a
+// game, the D-pad and the stick turn the snake, Start pauses, the pad's help
+// line shows once the pad is used, a pad without the standard mapping is
+// ignored, and a page without the Gamepad API or a pad reports no error.
+// Usage: node pad_test.mjs SITE-DIR FAILURE-DIR
+import { mkdirSync, rmSync } from 'node:fs';
+import { join, resolve } from 'node:path';
+
+import { CheckFailed, openBrowser, readCanvas, serveSite, sleep, waitFor } from './browser.mjs';
+import { headCell, isTitle, showsLevelBanner, showsPauseBanner } from './screen.mjs';
+
+const HOLD_MS = 150; // a press shorter than a frame is missed by design
+const TURN_HOLD_MS = 500;
+const STILL_FOR_MS = 1200; // over two steps of the snake at level 1
+const WINDOW = { width: 800, height: 800 };
+
+// Button numbers of the standard mapping.
+const START = 9;
+const PAD_LEFT = 14;
+const PAD_RIGHT = 15;
+
+// Runs in the page before its scripts. With ?no-pads the page has no Gamepad
+// API; otherwise window.testPad drives one pad in the first slot.
+function fakeGamepads() {
+  if (location.search === '?no-pads') {
+    delete Navigator.prototype.getGamepads;
+    return;
+  }
+  const pad = {
+    id: 'Test pad', index: 0, connected: true, mapping: 'standard', timestamp: 0,
+    axes: [0, 0, 0, 0],
+    buttons: Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 })),
+  };
+  let plugged = false;
+  window.testPad = {
+    plug: (mapping) => {
+      plugged = mapping !== null;
+      pad.mapping = mapping ?? 'standard';
+    },
+    press: (button, down) => {
+      pad.buttons[button] = { pressed: down, touched: down, value: down ? 1 : 0 };
+    },
+    lean: (x, y) => {
+      pad.axes = [x, y, 0, 0];
+    },
+  };
+  Object.defineProperty(Navigator.prototype, 'getGamepads', {
+    configurable: true,
+    value: () => [plugged ? pad : null, null, null, null],
+  });
+}
+
+function check(condition, message) {
+  if (!condition) throw new CheckFailed(message);
+}
+
+class PadGame {
+  constructor(page) {
+    this.page = page;
+  }
+
+  plug(mapping) {
+    return this.page.evaluate((name) => window.testPad.plug(name), mapping);
+  }
+
+  async press(button, holdMs = HOLD_MS) {
+    await this.page.evaluate((b) => window.testPad.press(b, true), button);
+    await sleep(holdMs);
+    await this.page.evaluate((b) => window.testPad.press(b, false), button);
+  }
+
+  async lean(x, y, holdMs) {
+    await this.page.evaluate(([lx, ly]) => window.testPad.lean(lx, ly), [x, y]);
+    await sleep(holdMs);
+    await this.page.evaluate(() => window.testPad.lean(0, 0));
+  }
+
+  waitForScreen(test, what, timeoutMs) {
+    return waitFor(async () => {
+      const shot = await readCanvas(this.page);
+      return test(shot) ? shot : null;
+    }, what, timeoutMs);
+  }
+
+  // Acts, then waits up to settleMs for the check; a missed act is repeated.
+  async actUntil(act, test, what, settleMs = 2000) {
+    for (let tries = 0; tries < 5; tries++) {
+      await act();
+      try {
+        return await this.waitForScreen(test, what, settleMs);
+      } catch (error) {
+        if (!(error instanceof CheckFailed)) throw error;
+      }
+    }
+    throw new CheckFailed(`the pad did not bring ${what}`);
+  }
+
+  padHelpShows() {
+    return this.page.isVisible('#pad-help');
+  }
+}
+
+const headMoved = (test) => (shot) => {
+  const head = headCell(shot);
+  return head !== null && test(head);
+};
+
+async function ignoresAPadWithoutTheStandardMapping(game) {
+  await game.plug('');
+  await game.press(START, STILL_FOR_MS);
+  check(isTitle(await readCanvas(game.page)), 'Start of a pad without the standard mapping acted');
+  check(!(await game.padHelpShows()), 'the pad line shows for a pad without the standard mapping');
+}
+
+async function steer(game, start) {
+  let [row, col] = headCell(start);
+  const turns = [
+    ['the D-pad left', () => game.press(PAD_LEFT, TURN_HOLD_MS), (head) => head[1] < col],
+    ['the stick up', () => game.lean(0, -1, TURN_HOLD_MS), (head) => head[0] < row],
+    ['the D-pad right', () => game.press(PAD_RIGHT, TURN_HOLD_MS), (head) => head[1] > col],
+    ['the stick down', () => game.lean(0.1, 0.9, TURN_HOLD_MS), (head) => head[0] > row],
+  ];
+  for (const [what, act, turned] of turns) {
+    const shot = await game.actUntil(act, headMoved(turned), `the snake to turn with ${what}`);
+    [row, col] = headCell(shot);
+  }
+}
+
+async function playWithThePad(page, url) {
+  const game = new PadGame(page);
+  await page.goto(url);
+  await game.waitForScreen(isTitle, 'the title screen');
+  check(!(await game.padHelpShows()), 'the pad line shows before any pad');
+  await ignoresAPadWithoutTheStandardMapping(game);
+  await game.plug('standard');
+  const banner = await game.actUntil(() => game.press(START), showsLevelBanner,
+                                     'Start to begin a game');
+  check(await game.padHelpShows(), 'the pad line does not show with a pad in use');
+  await steer(game, banner);
+  await game.actUntil(() => game.press(START), showsPauseBanner, 'Start to pause');
+  // The keyboard plays beside the pad, and the game goes on with the pad pulled out.
+  await game.plug(null);
+  await sleep(600); // the pause's key lockout
+  const paused = headCell(await readCanvas(page));
+  await game.actUntil(async () => {
+    await page.keyboard.down('KeyP');
+    await sleep(HOLD_MS);
+    await page.keyboard.up('KeyP');
+  }, headMoved((head) => String(head) !== String(paused)), 'P to resume with the pad gone', 5000);
+  check(await game.padHelpShows(), 'the pad line went with the pad');
+}
+
+async function playWithoutTheApi(page, url) {
+  await page.goto(`${url}?no-pads`);
+  check(await page.evaluate(() => navigator.getGamepads === undefined),
+        'the page still has the Gamepad API');
+  const game = new PadGame(page);
+  await game.waitForScreen(isTitle, 'the title screen without the Gamepad API');
+  await page.keyboard.down('Space');
+  await sleep(HOLD_MS);
+  await page.keyboard.up('Space');
+  await game.waitForScreen(showsLevelBanner, 'Space to begin a game without the Gamepad API');
+}
+
+async function main([siteArg, failureArg]) {
+  const failureDir = resolve(failureArg);
+  rmSync(failureDir, { recursive: true, force: true });
+  const site = await serveSite(resolve(siteArg));
+  const browser = await openBrowser(WINDOW);
+  try {
+    await browser.page.addInitScript(fakeGamepads);
+    await playWithThePad(browser.page, site.url);
+    await playWithoutTheApi(browser.page, site.url);
+    check(browser.problems.length === 0, `the page reported:\n${browser.problems.join('\n')}`);
+    console.log('passed');
+  } catch (error) {
+    mkdirSync(failureDir, { recursive: true });
+    await browser.page.screenshot({ path: join(failureDir, 'page.png') }).catch(() => {});
+    console.error(`FAILED: ${error.message}\n(the page as it was: ${failureDir}/page.png)`);
+    if (browser.problems.length) console.error(browser.problems.join('\n'));
+    process.exitCode = 1;
+  } finally {
+    await browser.close();
+    await site.close();
+  }
+}
+
+await main(process.argv.slice(2));
