@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/game.h"
+#include "platform/platform.h"
 
 namespace brenmoor {
 
@@ -17,5 +18,9 @@ void DyingPhase(Game& game);          // interludes.cpp
 
 // The procedure's name, or "unknown"; for the replay tool and test messages.
 const char* PhaseName(Phase phase);
+
+// What the phase shows the player: the title, a game in play (its intro,
+// interludes and the end of a game among it), or the pause.
+Scene SceneOf(Phase phase);  // scene_of.cpp
 
 }  // namespace brenmoor

@@ -14,6 +14,11 @@ namespace brenmoor {
 
 class Canvas;
 
+// What the game shows, as far as a backend may adapt to it: the web page
+// offers other buttons on the title than in play, and keeps the screen awake
+// only while a game is played.
+enum class Scene { TITLE, PLAY, PAUSE };
+
 // Called by the message loop whenever no event is waiting. Setting done to
 // false asks to be called again at once instead of waiting for an event.
 using IdleHandler = std::function<void(bool& done)>;
@@ -38,6 +43,10 @@ class Platform {
   virtual void Present(const Canvas& image) = 0;
   // A seed taken from the clock, for a new game sequence at every start.
   virtual std::uint64_t ClockSeed() = 0;
+  // Tells what the game shows from now on; called by FormCreate, and after
+  // every due frame that changed it. A backend that adapts to nothing keeps
+  // this default.
+  virtual void ShowScene(Scene) {}
   // Installs (or, with an empty handler, removes) the loop's idle handler.
   virtual void SetIdleHandler(IdleHandler handler) = 0;
 };

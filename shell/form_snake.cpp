@@ -20,6 +20,7 @@ void TformSnake::FormCreate() {
   // before it has the focus that frames wait for.
   platform_.Present(paint_buffer);
   paint_buffer.NewColumnRecord();
+  ShowScene();
   platform_.SetIdleHandler([this](bool& done) { AppIdle(done); });
 }
 
@@ -56,7 +57,15 @@ void TformSnake::RunDueFrame() {
   platform_.Present(paint_buffer);
   // The presents read which columns each frame drew on.
   paint_buffer.NewColumnRecord();
+  ShowScene();
   AdvanceFrameDue(game, game.frame_due + FRAME_MS);
+}
+
+void TformSnake::ShowScene() {
+  const Scene scene = SceneOf(game.phase);
+  if (scene_shown_ == scene) return;
+  scene_shown_ = scene;
+  platform_.ShowScene(scene);
 }
 
 }  // namespace brenmoor

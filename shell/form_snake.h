@@ -2,6 +2,8 @@
 // the game whenever the frame clock says one is due.
 #pragma once
 
+#include <optional>
+
 #include "game/game.h"
 #include "graphics/canvas.h"
 #include "platform/platform.h"
@@ -30,8 +32,11 @@ class TformSnake {
 
  private:
   void RunDueFrame();
+  // Tells the platform the scene the current phase shows, when it changed.
+  void ShowScene();
 
   Platform& platform_;
+  std::optional<Scene> scene_shown_;
 };
 
 }  // namespace brenmoor

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "graphics/canvas.h"
 #include "platform/platform.h"
@@ -22,6 +23,7 @@ class FakePlatform final : public Platform {
   Color presented_center = 0;
   int sleeps = 0;
   bool quit_posted = false;
+  std::vector<Scene> scenes;  // every scene shown, in order
   IdleHandler idle;
 
   Tick TickCount() override {
@@ -34,6 +36,7 @@ class FakePlatform final : public Platform {
   }
   void Sleep(std::uint32_t) override { ++sleeps; }
   void PostQuit() override { quit_posted = true; }
+  void ShowScene(Scene scene) override { scenes.push_back(scene); }
   bool IsActive() override { return active; }
   void Present(const Canvas& image) override {
     ++presents;
