@@ -13,6 +13,8 @@ mergeInto(LibraryManager.library, {
     inFrame: false,
     framed: false,
     padInUse: false,
+    scene: 'title',
+    wakeLock: null,
 
     // The largest whole number of device pixels per image pixel that fits
     // beside the lines under the canvas; 1 in a window smaller than the image.
@@ -80,6 +82,40 @@ mergeInto(LibraryManager.library, {
       });
     },
 
+    // The screen stays awake while a game is played in a shown page; the browser
+    // itself drops the lock when the page is hidden.
+    keepAwake: function () {
+      var page = BrenmoorPage;
+      var wanted = page.scene === 'play' && page.visible;
+      if (wanted && !page.wakeLock && navigator.wakeLock) {
+        page.wakeLock = navigator.wakeLock.request('screen').then(function (lock) {
+          lock.addEventListener('release', function () {
+            page.wakeLock = null;
+          });
+          return lock;
+        }).catch(function () {
+          page.wakeLock = null;  // refused (no secure context, a battery saver)
+          return null;
+        });
+        page.wakeLock.then(function () {
+          if (page.scene !== 'play' || !page.visible) page.keepAwake();
+        });
+      } else if (!wanted && page.wakeLock) {
+        var lock = page.wakeLock;
+        page.wakeLock = null;
+        lock.then(function (held) {
+          if (held) held.release();
+        });
+      }
+    },
+
+    // The scene shown, as the page's controls and the wake lock want it.
+    showScene: function (scene) {
+      BrenmoorPage.scene = scene;
+      document.body.dataset.scene = scene;
+      BrenmoorPage.keepAwake();
+    },
+
     // Calls into C++ with the texts as C strings on the stack.
     withText: function (texts, call) {
       var stack = stackSave();
@@ -123,6 +159,7 @@ mergeInto(LibraryManager.library, {
     document.addEventListener('visibilitychange', function () {
       page.visible = document.visibilityState === 'visible';
       if (!page.visible) _brenmoor_web_lose_focus();
+      page.keepAwake();
     });
     document.getElementById('restart').addEventListener('click', function () {
       _brenmoor_web_restart();
@@ -162,6 +199,12 @@ mergeInto(LibraryManager.library, {
     page.frame = requestAnimationFrame(onFrame);
   },
 
+  // In the order of the game's Scene: the title, play, the pause.
+  brenmoor_web_show_scene__deps: ['$BrenmoorPage'],
+  brenmoor_web_show_scene: function (scene) {
+    BrenmoorPage.showScene(['title', 'play', 'pause'][scene]);
+  },
+
   brenmoor_web_stop_frames__deps: ['$BrenmoorPage'],
   brenmoor_web_stop_frames: function () {
     cancelAnimationFrame(BrenmoorPage.frame);
@@ -170,6 +213,7 @@ mergeInto(LibraryManager.library, {
   // A page cannot close its tab: it says the game has ended and offers a new one.
   brenmoor_web_show_ended__deps: ['$BrenmoorPage'],
   brenmoor_web_show_ended: function (ended) {
+    if (ended) BrenmoorPage.showScene('ended');
     document.getElementById('help').hidden = ended;
     document.getElementById('ended').hidden = !ended;
     BrenmoorPage.fit();

@@ -16,6 +16,7 @@ void brenmoor_web_put_rows(const std::uint8_t* rgba, int width, int height, int 
 void brenmoor_web_start_frames();
 void brenmoor_web_stop_frames();
 void brenmoor_web_show_ended(int ended);
+void brenmoor_web_show_scene(int scene);
 }
 
 namespace brenmoor {
@@ -89,6 +90,8 @@ void WebPlatform::ReadKeyboard(KeyState& keys) {
 void WebPlatform::Sleep(std::uint32_t) { sleeping_ = true; }
 
 void WebPlatform::PostQuit() { quit_ = true; }
+
+void WebPlatform::ShowScene(Scene scene) { brenmoor_web_show_scene(int(scene)); }
 
 bool WebPlatform::IsActive() { return brenmoor_web_active() != 0; }
 

@@ -36,6 +36,8 @@ class WebPlatform final : public Platform {
   void Present(const Canvas& image) override;
   std::uint64_t ClockSeed() override;
   void SetIdleHandler(IdleHandler handler) override;
+  // The page marks the scene on its <body> and keeps the screen awake in play.
+  void ShowScene(Scene scene) override;
 
   // Called by the page: one animation frame, the keys, the pads, the focus
   // lost, and the player asking for a new game after the end.

@@ -1,0 +1,94 @@
+// The page's scene and the screen's wake lock: the page marks the title, play,
+// the pause and the end on its <body>, and holds a screen lock only in play. A
+// fake navigator.wakeLock logs each request and release.
+// Usage: node wake_lock_test.mjs SITE-DIR FAILURE-DIR
+import { mkdirSync, rmSync } from 'node:fs';
+import { join, resolve } from 'node:path';
+
+import { CheckFailed, openBrowser, serveSite, sleep, waitFor } from './browser.mjs';
+
+const HOLD_MS = 150; // a press shorter than a frame is missed by design
+const LOCKOUT_MS = 600; // the pause keys' lockout, and some
+const WINDOW = { width: 800, height: 800 };
+
+// Runs in the page before its scripts.
+function fakeWakeLock() {
+  window.wakeLog = [];
+  const wakeLock = {
+    request: (type) => {
+      window.wakeLog.push(`request ${type}`);
+      const lock = new EventTarget();
+      lock.release = () => {
+        window.wakeLog.push('release');
+        lock.dispatchEvent(new Event('release'));
+        return Promise.resolve();
+      };
+      return Promise.resolve(lock);
+    },
+  };
+  Object.defineProperty(Navigator.prototype, 'wakeLock', { configurable: true, get: () => wakeLock });
+}
+
+function check(condition, message) {
+  if (!condition) throw new CheckFailed(message);
+}
+
+async function press(page, key) {
+  await page.keyboard.down(key);
+  await sleep(HOLD_MS);
+  await page.keyboard.up(key);
+}
+
+const scene = (page) => page.evaluate(() => document.body.dataset.scene);
+const wakeLog = (page) => page.evaluate(() => window.wakeLog.join(', '));
+
+// Presses `key` until the page shows `wanted`, then checks the wake lock's log.
+async function reach(page, key, wanted, log) {
+  await waitFor(async () => {
+    if ((await scene(page)) === wanted) return true;
+    await press(page, key);
+    return (await scene(page)) === wanted;
+  }, `${key} to bring the scene "${wanted}"`, 10000, LOCKOUT_MS);
+  await waitFor(async () => (await wakeLog(page)) === log,
+                `the wake lock's log "${log}" in the scene "${wanted}"`, 3000)
+    .catch(async () => {
+      throw new CheckFailed(`in "${wanted}" the wake lock's log is "${await wakeLog(page)}"`);
+    });
+}
+
+async function playAGame(page, url) {
+  await page.goto(url);
+  await waitFor(async () => (await scene(page)) === 'title', 'the title scene');
+  await sleep(LOCKOUT_MS);
+  check((await wakeLog(page)) === '', 'the screen is kept awake on the title');
+  await reach(page, 'Space', 'play', 'request screen');
+  await sleep(LOCKOUT_MS);
+  await reach(page, 'KeyP', 'pause', 'request screen, release');
+  await sleep(LOCKOUT_MS);
+  await reach(page, 'KeyP', 'play', 'request screen, release, request screen');
+  await reach(page, 'Escape', 'ended', 'request screen, release, request screen, release');
+}
+
+async function main([siteArg, failureArg]) {
+  const failureDir = resolve(failureArg);
+  rmSync(failureDir, { recursive: true, force: true });
+  const site = await serveSite(resolve(siteArg));
+  const browser = await openBrowser(WINDOW);
+  try {
+    await browser.page.addInitScript(fakeWakeLock);
+    await playAGame(browser.page, site.url);
+    check(browser.problems.length === 0, `the page reported:\n${browser.problems.join('\n')}`);
+    console.log('passed');
+  } catch (error) {
+    mkdirSync(failureDir, { recursive: true });
+    await browser.page.screenshot({ path: join(failureDir, 'page.png') }).catch(() => {});
+    console.error(`FAILED: ${error.message}\n(the page as it was: ${failureDir}/page.png)`);
+    if (browser.problems.length) console.error(browser.problems.join('\n'));
+    process.exitCode = 1;
+  } finally {
+    await browser.close();
+    await site.close();
+  }
+}
+
+await main(process.argv.slice(2));
