@@ -137,6 +137,8 @@ mergeInto(LibraryManager.library, {
     page.visible = document.visibilityState === 'visible';
     page.focused = document.hasFocus();
     page.fit();
+    // Offline play and installing the page; refused outside a secure context.
+    if (navigator.serviceWorker) navigator.serviceWorker.register('sw.js').catch(function () {});
     window.addEventListener('resize', page.fit);
     page.listenFullScreen();
     window.addEventListener('keydown', function (event) {

@@ -17,6 +17,7 @@ const CHROMIUM_ARGS = [
 const TYPES = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
   '.png': 'image/png', '.txt': 'text/plain; charset=utf-8',
+  '.webmanifest': 'application/manifest+json',
 };
 const TIMEOUT_MS = 20000;
 
@@ -34,8 +35,9 @@ export async function waitFor(condition, what, timeoutMs = TIMEOUT_MS, intervalM
   }
 }
 
-// A static server for one folder; every answer is kept in `answers`.
-export async function serveSite(dir) {
+// A static server for one folder, on `port` or a free one; every answer is
+// kept in `answers`.
+export async function serveSite(dir, port = 0) {
   const answers = [];
   const server = createServer((request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://x').pathname);
@@ -49,11 +51,15 @@ export async function serveSite(dir) {
     response.writeHead(200, { 'Content-Type': TYPES[extname(file)] ?? 'application/octet-stream' });
     response.end(readFileSync(file));
   });
-  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  await new Promise((resolve) => server.listen(port, '127.0.0.1', resolve));
   return {
     url: `http://127.0.0.1:${server.address().port}/`,
     answers,
-    close: () => new Promise((resolve) => server.close(resolve)),
+    // The browser's open connections go too, as when a server is switched off.
+    close: () => new Promise((resolve) => {
+      server.close(resolve);
+      server.closeAllConnections();
+    }),
   };
 }
 

@@ -1,0 +1,94 @@
+// The site offline and installable: the page links its manifest, served with
+// its own type; the service worker takes the page and caches the whole site;
+// with the server gone, a reload still shows the title and no request fails;
+// and a different site on the same address replaces the old cache.
+// Usage: node offline_test.mjs SITE-DIR FAILURE-DIR
+import { cpSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
+
+import { CheckFailed, openBrowser, readCanvas, serveSite, waitFor } from './browser.mjs';
+import { isTitle } from './screen.mjs';
+
+const WINDOW = { width: 800, height: 800 };
+
+function check(condition, message) {
+  if (!condition) throw new CheckFailed(message);
+}
+
+const cacheNames = (page) => page.evaluate(() => caches.keys());
+
+async function checkManifest(page, site) {
+  const answer = await page.request.get(`${site.url}manifest.webmanifest`);
+  check(answer.headers()['content-type'] === 'application/manifest+json',
+        `the manifest is served as ${answer.headers()['content-type']}`);
+  const manifest = await answer.json();
+  check(manifest.display === 'standalone', `the manifest's display is ${manifest.display}`);
+  const sizes = manifest.icons.map((icon) => icon.sizes).join(' ');
+  check(sizes === '192x192 512x512', `the manifest's icons are ${sizes}`);
+  check(await page.evaluate(() => document.querySelector('link[rel=manifest]') !== null),
+        'the page links no manifest');
+}
+
+// Until the worker controls the page and its cache holds the game.
+async function waitForTheWorker(page) {
+  await waitFor(() => page.evaluate(() => navigator.serviceWorker.controller !== null),
+                'the service worker to take the page');
+  await waitFor(() => page.evaluate(async () => {
+    const names = await caches.keys();
+    return names.length === 1 && (await caches.open(names[0])).match('brenmoor-snake.wasm');
+  }), 'the cache to hold the game');
+}
+
+// The same site as another build would give it: a file changed, and so the
+// worker's cache name.
+function anotherSite(siteDir) {
+  const dir = mkdtempSync(join(tmpdir(), 'brenmoor-site-'));
+  cpSync(siteDir, dir, { recursive: true });
+  writeFileSync(join(dir, 'LICENSE.txt'), `${readFileSync(join(dir, 'LICENSE.txt'))}\n`);
+  const worker = readFileSync(join(dir, 'sw.js'), 'utf8');
+  writeFileSync(join(dir, 'sw.js'), worker.replace(/const CACHE = '([^']*)'/, "const CACHE = '$1-next'"));
+  return dir;
+}
+
+async function main([siteArg, failureArg]) {
+  const failureDir = resolve(failureArg);
+  rmSync(failureDir, { recursive: true, force: true });
+  const siteDir = resolve(siteArg);
+  let site = await serveSite(siteDir);
+  const port = new URL(site.url).port;
+  const browser = await openBrowser(WINDOW);
+  const page = browser.page;
+  const nextDir = anotherSite(siteDir);
+  try {
+    await page.goto(site.url);
+    await checkManifest(page, site);
+    await waitForTheWorker(page);
+    const [firstCache] = await cacheNames(page);
+
+    await site.close();
+    await page.reload();
+    await waitFor(async () => isTitle(await readCanvas(page)), 'the title offline');
+
+    site = await serveSite(nextDir, port);
+    await page.reload();
+    await waitFor(async () => {
+      const names = await cacheNames(page);
+      return names.length === 1 && names[0] === `${firstCache}-next`;
+    }, 'the new site to replace the old cache');
+    check(browser.problems.length === 0, `the page reported:\n${browser.problems.join('\n')}`);
+    console.log(`passed; caches: ${firstCache}, then ${firstCache}-next`);
+  } catch (error) {
+    mkdirSync(failureDir, { recursive: true });
+    await page.screenshot({ path: join(failureDir, 'page.png') }).catch(() => {});
+    console.error(`FAILED: ${error.message}\n(the page as it was: ${failureDir}/page.png)`);
+    if (browser.problems.length) console.error(browser.problems.join('\n'));
+    process.exitCode = 1;
+  } finally {
+    await browser.close();
+    await site.close();
+    rmSync(nextDir, { recursive: true, force: true });
+  }
+}
+
+await main(process.argv.slice(2));
