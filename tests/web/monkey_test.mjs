@@ -1,0 +1,157 @@
+// A seeded monkey on the web page: random keys, pad presses, touches, blur
+// and focus, the page hidden and shown again, for a while. No error may reach
+// the page, and afterwards the game still runs its frames and ends cleanly.
+// Usage: node monkey_test.mjs SITE-DIR FAILURE-DIR [SECONDS] [SEED]
+import { mkdirSync, rmSync } from 'node:fs';
+import { join, resolve } from 'node:path';
+
+import { CheckFailed, openBrowser, readCanvas, serveSite, sleep, waitFor } from './browser.mjs';
+
+const WINDOW = { width: 800, height: 800 };
+const KEYS = ['ArrowUp', 'ArrowDown', 'ArrowLeft', 'ArrowRight', 'Space', 'KeyP', 'F1', 'KeyW',
+              'KeyA', 'Digit1', 'Digit5', 'Digit9', 'ControlLeft', 'KeyQ', 'Enter'];
+const PAD_BUTTONS = [0, 9, 12, 13, 14, 15];
+
+// Runs in the page before its scripts: one standard pad the monkey drives,
+// and a visibility the monkey switches.
+function fakeDevices() {
+  const pad = {
+    id: 'Monkey pad', index: 0, connected: true, mapping: 'standard', timestamp: 0,
+    axes: [0, 0, 0, 0],
+    buttons: Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 })),
+  };
+  Object.defineProperty(Navigator.prototype, 'getGamepads', {
+    configurable: true, value: () => [pad, null, null, null],
+  });
+  let state = 'visible';
+  Object.defineProperty(Document.prototype, 'visibilityState', {
+    configurable: true, get: () => state,
+  });
+  Object.defineProperty(Document.prototype, 'hidden', {
+    configurable: true, get: () => state !== 'visible',
+  });
+  window.monkey = {
+    press: (button, down) => {
+      pad.buttons[button] = { pressed: down, touched: down, value: down ? 1 : 0 };
+    },
+    lean: (x, y) => {
+      pad.axes = [x, y, 0, 0];
+    },
+    show: (visible) => {
+      state = visible ? 'visible' : 'hidden';
+      document.dispatchEvent(new Event('visibilitychange'));
+    },
+    focus: (focused) => window.dispatchEvent(new Event(focused ? 'focus' : 'blur')),
+  };
+}
+
+// mulberry32: small, and the same sequence for a seed everywhere.
+function random(seed) {
+  let state = seed >>> 0;
+  return () => {
+    state = (state + 0x6d2b79f5) >>> 0;
+    let t = state;
+    t = Math.imul(t ^ (t >>> 15), t | 1);
+    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
+    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
+  };
+}
+
+function check(condition, message) {
+  if (!condition) throw new CheckFailed(message);
+}
+
+async function touch(page, session, x, y, holdMs) {
+  const point = [{ x, y, id: 1 }];
+  await session.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: point });
+  await sleep(holdMs);
+  await session.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+}
+
+// One random act, held for a random while.
+async function act(page, session, next) {
+  const pick = (items) => items[Math.floor(next() * items.length)];
+  const holdMs = 20 + Math.floor(next() * 300);
+  const kind = next();
+  if (kind < 0.5) {
+    const key = pick(KEYS);
+    await page.keyboard.down(key);
+    await sleep(holdMs);
+    await page.keyboard.up(key);
+  } else if (kind < 0.7) {
+    const button = pick(PAD_BUTTONS);
+    await page.evaluate((b) => window.monkey.press(b, true), button);
+    await page.evaluate(([x, y]) => window.monkey.lean(x, y), [next() * 2 - 1, next() * 2 - 1]);
+    await sleep(holdMs);
+    await page.evaluate((b) => window.monkey.press(b, false), button);
+    await page.evaluate(() => window.monkey.lean(0, 0));
+  } else if (kind < 0.9) {
+    await touch(page, session, next() * WINDOW.width, next() * WINDOW.height, holdMs);
+  } else if (kind < 0.95) {
+    await page.evaluate(() => window.monkey.focus(false));
+    await sleep(holdMs);
+    await page.evaluate(() => window.monkey.focus(true));
+  } else {
+    await page.evaluate(() => window.monkey.show(false));
+    await sleep(holdMs);
+    await page.evaluate(() => window.monkey.show(true));
+  }
+}
+
+const scene = (page) => page.evaluate(() => document.body.dataset.scene);
+
+// The title's line moves on every frame.
+async function framesGoOn(page) {
+  await page.click('#restart').catch(() => {});
+  await waitFor(async () => (await scene(page)) === 'title', 'the title after the monkey');
+  const before = Buffer.from((await readCanvas(page)).rgb);
+  await waitFor(async () => !before.equals(Buffer.from((await readCanvas(page)).rgb)),
+                'a frame after the monkey', 3000);
+}
+
+async function endCleanly(page) {
+  await waitFor(async () => {
+    if ((await scene(page)) === 'ended') return true;
+    await page.keyboard.press('Escape');
+    return (await scene(page)) === 'ended';
+  }, 'Escape to end the game', 5000, 200);
+}
+
+async function main([siteArg, failureArg, secondsArg = '30', seedArg = '1']) {
+  const failureDir = resolve(failureArg);
+  rmSync(failureDir, { recursive: true, force: true });
+  const site = await serveSite(resolve(siteArg));
+  const browser = await openBrowser(WINDOW);
+  const page = browser.page;
+  const next = random(Number(seedArg));
+  let acts = 0;
+  try {
+    await page.addInitScript(fakeDevices);
+    const session = await page.context().newCDPSession(page);
+    await page.goto(site.url);
+    await waitFor(async () => (await scene(page)) === 'title', 'the title');
+    const end = Date.now() + Number(secondsArg) * 1000;
+    while (Date.now() < end) {
+      await act(page, session, next);
+      acts++;
+      if ((await scene(page)) === 'ended') await page.click('#restart');
+    }
+    await endCleanly(page);
+    await framesGoOn(page);
+    await endCleanly(page);
+    check(browser.problems.length === 0, `the page reported:\n${browser.problems.join('\n')}`);
+    console.log(`passed; ${acts} acts from seed ${seedArg}`);
+  } catch (error) {
+    mkdirSync(failureDir, { recursive: true });
+    await page.screenshot({ path: join(failureDir, 'page.png') }).catch(() => {});
+    console.error(`FAILED after ${acts} acts from seed ${seedArg}: ${error.message}\n` +
+                  `(the page as it was: ${failureDir}/page.png)`);
+    if (browser.problems.length) console.error(browser.problems.join('\n'));
+    process.exitCode = 1;
+  } finally {
+    await browser.close();
+    await site.close();
+  }
+}
+
+await main(process.argv.slice(2));
