@@ -11,17 +11,84 @@ mergeInto(LibraryManager.library, {
     frame: 0,
     inFrame: false,
     framed: false,
+    width: 0,
+    height: 0,
+    devicePixels: 0,
+    nudges: 0,
+    MAX_NUDGES: 8, // the corrections tried after each fit; one mostly suffices
+    MAX_MISSING: 2, // device pixels that snapping a box can gain or lose
 
-    // The largest whole number of device pixels per image pixel that fits
-    // beside the lines under the canvas; 1 in a window smaller than the image.
+    // The board is drawn at the largest whole number of device pixels per
+    // image pixel that fits the screen inside the safe areas (the padding of
+    // <main>) beside the panel: below it in portrait, to its side in
+    // landscape. Where not even one fits, it is shrunk smoothly to the room.
     fit: function () {
-      var canvas = BrenmoorPage.canvas;
-      var lines = document.getElementById('lines');
+      var page = BrenmoorPage;
+      var canvas = page.canvas;
+      var main = canvas.parentElement;
+      var panel = document.getElementById('panel');
+      var style = getComputedStyle(main);
+      var width = document.documentElement.clientWidth - parseFloat(style.paddingLeft) -
+                  parseFloat(style.paddingRight);
+      var height = window.innerHeight - parseFloat(style.paddingTop) -
+                   parseFloat(style.paddingBottom);
+      if (matchMedia('(orientation: landscape)').matches) {
+        width -= panel.offsetWidth;
+      } else {
+        height -= panel.offsetHeight;
+      }
       var ratio = window.devicePixelRatio || 1;
-      var room = Math.min(window.innerWidth, window.innerHeight - lines.offsetHeight) * ratio;
-      var factor = Math.max(1, Math.floor(room / Math.max(canvas.width, canvas.height)));
-      canvas.style.width = (canvas.width * factor / ratio) + 'px';
-      canvas.style.height = (canvas.height * factor / ratio) + 'px';
+      var room = Math.max(1, Math.min(width, height));
+      // The epsilon keeps a rounding error from losing a factor that just fits.
+      var factor = Math.floor(room * ratio / canvas.width + 1e-9);
+      page.devicePixels = factor * canvas.width;
+      var size = factor >= 1 ? page.devicePixels / ratio : room;
+      page.nudges = 0;
+      canvas.classList.toggle('shrunk', factor < 1);
+      page.resize(size, size);
+    },
+
+    resize: function (width, height) {
+      var page = BrenmoorPage;
+      page.width = width;
+      page.height = height;
+      page.canvas.style.width = width + 'px';
+      page.canvas.style.height = height + 'px';
+    },
+
+    // A size of 561k / ratio CSS px is not always a whole number of layout
+    // units (1/64 px), and the box's edges are snapped to device pixels from
+    // where it lies, so a size a hair short can lose a device pixel. The
+    // device pixels it got are checked, and a size that missed is moved by a
+    // layout unit at a time until the image covers 561k of them unresampled.
+    checkDevicePixels: function (entries, observer) {
+      var page = BrenmoorPage;
+      var box = entries[entries.length - 1].devicePixelContentBoxSize;
+      if (!box || page.devicePixels === 0 || page.nudges >= page.MAX_NUDGES) return;
+      // Width and height start at different places, so each snaps its own way.
+      var across = page.devicePixels - box[0].inlineSize;
+      var down = page.devicePixels - box[0].blockSize;
+      if (across === 0 && down === 0) return;
+      // More than a rounding is no rounding: an emulated ratio (a browser's
+      // device mode) reports the box in CSS px, which no nudge would mend.
+      if (Math.max(Math.abs(across), Math.abs(down)) > page.MAX_MISSING) return;
+      var unit = 1 / (64 * (window.devicePixelRatio || 1));
+      page.nudges++;
+      page.resize(page.width + Math.sign(across) * unit, page.height + Math.sign(down) * unit);
+      // A nudge may leave the box as it was, which no observation reports: observing
+      // afresh reports it in any case.
+      observer.unobserve(page.canvas);
+      observer.observe(page.canvas, { box: 'device-pixel-content-box' });
+    },
+
+    // A change of ratio (a zoom, another screen) is no resize; its media query says so.
+    watchRatio: function () {
+      var query = matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)');
+      query.addEventListener('change', function changed() {
+        query.removeEventListener('change', changed);
+        BrenmoorPage.fit();
+        BrenmoorPage.watchRatio();
+      });
     },
 
     // Calls into C++ with the texts as C strings on the stack.
@@ -46,6 +113,12 @@ mergeInto(LibraryManager.library, {
     page.focused = document.hasFocus();
     page.fit();
     window.addEventListener('resize', page.fit);
+    window.addEventListener('orientationchange', page.fit);
+    page.watchRatio();
+    if (window.ResizeObserver) {
+      new ResizeObserver(page.checkDevicePixels).observe(page.canvas,
+                                                         { box: 'device-pixel-content-box' });
+    }
     window.addEventListener('keydown', function (event) {
       var takes = page.withText([event.code, event.key], function (code, key) {
         return _brenmoor_web_key_down(code, key, event.ctrlKey, event.altKey || event.metaKey);

@@ -57,6 +57,36 @@ export async function serveSite(dir) {
   };
 }
 
+// What the page reports as going wrong, as it comes.
+export function watchProblems(page) {
+  const problems = [];
+  page.on('console', (message) => {
+    if (message.type() === 'error') problems.push(`console: ${message.text()}`);
+  });
+  page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
+  page.on('requestfailed', (request) => problems.push(`request failed: ${request.url()}`));
+  return problems;
+}
+
+// Chromium on a screen of this size in CSS px and this device pixel ratio,
+// laid out as a phone's (by the viewport tag, with touch) when touch is set.
+// The ratio is the browser's own: under an emulated one Chromium gives
+// devicePixelContentBoxSize in CSS px. `session` is the page's CDP session.
+export async function openScreen({ width, height, ratio, touch }) {
+  const browser = await chromium.launch({
+    executablePath: CHROMIUM, headless: true,
+    args: [...CHROMIUM_ARGS, `--force-device-scale-factor=${ratio}`,
+           `--window-size=${width},${height}`],
+  });
+  const context = await browser.newContext({ viewport: null, hasTouch: touch });
+  const page = await context.newPage();
+  const problems = watchProblems(page);
+  const session = await context.newCDPSession(page);
+  await session.send('Emulation.setDeviceMetricsOverride',
+                     { width, height, deviceScaleFactor: 0, mobile: touch });
+  return { page, session, problems, close: () => browser.close() };
+}
+
 // Chromium with a fresh profile of its own; `problems` collects what the page
 // reports as going wrong.
 export async function openBrowser(viewport) {
@@ -65,12 +95,7 @@ export async function openBrowser(viewport) {
     executablePath: CHROMIUM, headless: true, args: CHROMIUM_ARGS, viewport,
   });
   const page = context.pages()[0] ?? await context.newPage();
-  const problems = [];
-  page.on('console', (message) => {
-    if (message.type() === 'error') problems.push(`console: ${message.text()}`);
-  });
-  page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
-  page.on('requestfailed', (request) => problems.push(`request failed: ${request.url()}`));
+  const problems = watchProblems(page);
   return {
     page,
     problems,
