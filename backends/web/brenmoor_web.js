@@ -1,7 +1,8 @@
 // The page's side of the web backend (linked with --js-library): it passes the
-// keys, the focus and the animation frames to the game in C++
+// keys, the touches, the focus and the animation frames to the game in C++
 // (backends/web/web_platform.cpp), shows its pictures on the <canvas> and
-// sizes the canvas to the window. Every decision about keys stays in C++.
+// sizes the canvas to the window. Every decision about keys and touches stays
+// in C++.
 mergeInto(LibraryManager.library, {
   $BrenmoorPage: {
     canvas: null,
@@ -91,6 +92,41 @@ mergeInto(LibraryManager.library, {
       });
     },
 
+    // A touch screen (a coarse pointer, or the first touch) gets the touch help.
+    useTouch: function () {
+      var root = document.documentElement;
+      if (root.classList.contains('touch')) return;
+      root.classList.add('touch');
+      BrenmoorPage.fit();
+    },
+
+    // Fingers on the page steer, but for those on a link or a button, which
+    // stay the browser's; C++ decides what they do. No mouse events, clicks
+    // or double-tap zoom follow a touch that steered.
+    onTouch: function (event) {
+      var page = BrenmoorPage;
+      page.useTouch();
+      var board = page.canvas.getBoundingClientRect().width;
+      var steered = false;
+      for (var i = 0; i < event.changedTouches.length; i++) {
+        var touch = event.changedTouches[i];
+        var target = touch.target.closest ? touch.target : touch.target.parentElement;
+        if (!target || !target.closest('main') || target.closest('a, button')) continue;
+        steered = true;
+        var finger = touch.identifier | 0;
+        if (event.type === 'touchstart') {
+          _brenmoor_web_touch_start(finger, touch.clientX, touch.clientY, board);
+        } else if (event.type === 'touchmove') {
+          _brenmoor_web_touch_move(finger, touch.clientX, touch.clientY);
+        } else if (event.type === 'touchend') {
+          _brenmoor_web_touch_end(finger);
+        } else {
+          _brenmoor_web_touch_cancel(finger);
+        }
+      }
+      if (steered && event.cancelable) event.preventDefault();
+    },
+
     // Calls into C++ with the texts as C strings on the stack.
     withText: function (texts, call) {
       var stack = stackSave();
@@ -125,6 +161,10 @@ mergeInto(LibraryManager.library, {
       });
       if (takes) event.preventDefault();
     });
+    ['touchstart', 'touchmove', 'touchend', 'touchcancel'].forEach(function (type) {
+      document.addEventListener(type, page.onTouch, { passive: false });
+    });
+    if (matchMedia('(pointer: coarse)').matches) page.useTouch();
     window.addEventListener('keyup', function (event) {
       page.withText([event.code], _brenmoor_web_key_up);
     });

@@ -69,18 +69,26 @@ bool WebPlatform::KeyDown(std::string_view code, std::string_view key, KeyChord 
   return running_ && game_takes;
 }
 
+void WebPlatform::LoseFocus() {
+  keyboard_.ReleaseAll();
+  touch_.ReleaseAll();
+}
+
 // A key that was down at the end (the Space or Enter that pressed the button)
 // must not count in the new game.
 void WebPlatform::Restart() {
   if (running_) return;
-  keyboard_.ReleaseAll();
+  LoseFocus();
   brenmoor_web_show_ended(0);
   StartGame();
 }
 
 Tick WebPlatform::TickCount() { return Tick(std::uint64_t(emscripten_get_now())); }
 
-void WebPlatform::ReadKeyboard(KeyState& keys) { keyboard_.Read(keys); }
+void WebPlatform::ReadKeyboard(KeyState& keys) {
+  keyboard_.Read(keys);
+  touch_.Read(keys);
+}
 
 void WebPlatform::Sleep(std::uint32_t) { sleeping_ = true; }
 
@@ -119,6 +127,23 @@ EMSCRIPTEN_KEEPALIVE int brenmoor_web_key_down(const char* code, const char* key
 
 EMSCRIPTEN_KEEPALIVE void brenmoor_web_key_up(const char* code) {
   brenmoor::the_platform->KeyUp(code);
+}
+
+EMSCRIPTEN_KEEPALIVE void brenmoor_web_touch_start(int finger, double x, double y,
+                                                   double board_size) {
+  brenmoor::the_platform->touch().Start(finger, x, y, board_size);
+}
+
+EMSCRIPTEN_KEEPALIVE void brenmoor_web_touch_move(int finger, double x, double y) {
+  brenmoor::the_platform->touch().Move(finger, x, y);
+}
+
+EMSCRIPTEN_KEEPALIVE void brenmoor_web_touch_end(int finger) {
+  brenmoor::the_platform->touch().End(finger);
+}
+
+EMSCRIPTEN_KEEPALIVE void brenmoor_web_touch_cancel(int finger) {
+  brenmoor::the_platform->touch().Cancel(finger);
 }
 
 EMSCRIPTEN_KEEPALIVE void brenmoor_web_lose_focus() { brenmoor::the_platform->LoseFocus(); }

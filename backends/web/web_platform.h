@@ -1,6 +1,6 @@
 // The web backend: the game in a browser page. The page's animation frames
 // drive the idle handler, and its JavaScript side (brenmoor_web.js) brings the
-// keys, the focus and the <canvas>. Only this folder knows the browser.
+// keys, the touches, the focus and the <canvas>. Only this folder knows the browser.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "backends/web/page_image.h"
+#include "backends/web/touch_steering.h"
 #include "backends/web/web_keyboard.h"
 #include "platform/platform.h"
 
@@ -36,12 +37,13 @@ class WebPlatform final : public Platform {
   std::uint64_t ClockSeed() override;
   void SetIdleHandler(IdleHandler handler) override;
 
-  // Called by the page: one animation frame, the keys, the focus lost, and
-  // the player asking for a new game after the end.
+  // Called by the page: one animation frame, the keys, the touches, the
+  // focus lost, and the player asking for a new game after the end.
   void AnimationFrame();
   bool KeyDown(std::string_view code, std::string_view key, KeyChord chord);
   void KeyUp(std::string_view code) { keyboard_.KeyUp(code); }
-  void LoseFocus() { keyboard_.ReleaseAll(); }
+  TouchSteering& touch() { return touch_; }
+  void LoseFocus();
   void Restart();
 
  private:
@@ -52,6 +54,7 @@ class WebPlatform final : public Platform {
   std::function<void()> end_;
   IdleHandler idle_;
   WebKeyboard keyboard_;
+  TouchSteering touch_;
   PageImage page_;
   bool running_ = false;
   bool quit_ = false;
