@@ -22,5 +22,6 @@ int main() {
       [] {
         formSnake->FormDestroy();
         formSnake.reset();
-      });
+      },
+      [] { return formSnake->ShowsTitle(); });
 }

@@ -51,6 +51,8 @@ void TformSnake::AppIdle(bool& done) {
   if (lateness > FRAME_MS + CATCH_UP_MS) AdvanceFrameDue(game, game.frame_now + FRAME_MS);
 }
 
+bool TformSnake::ShowsTitle() const { return game.phase == TitlePhase || game.phase == EnterTitle; }
+
 void TformSnake::RunDueFrame() {
   game.phase(game);
   platform_.Present(paint_buffer);

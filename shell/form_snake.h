@@ -23,6 +23,8 @@ class TformSnake {
   void FormDestroy();
   // The idle handler: runs at most one due frame per call.
   void AppIdle(bool& done);
+  // Whether the title screen is up, for a backend whose on-screen buttons follow the screen.
+  bool ShowsTitle() const;
 
   Canvas paint_buffer;
   RandomSource random;

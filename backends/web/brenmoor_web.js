@@ -127,6 +127,34 @@ mergeInto(LibraryManager.library, {
       if (steered && event.cancelable) event.preventDefault();
     },
 
+    // The on-screen buttons feed the key snapshot as the keys of their
+    // data-vk would; each finger or mouse holds its button until it lets go.
+    listenButtons: function () {
+      var buttons = document.querySelectorAll('#controls button');
+      function release(button, event) {
+        if (!button.pressed[event.pointerId]) return;
+        delete button.pressed[event.pointerId];
+        if (Object.keys(button.pressed).length === 0) button.classList.remove('down');
+        _brenmoor_web_button_up(Number(button.dataset.vk));
+      }
+      Array.prototype.forEach.call(buttons, function (button) {
+        button.pressed = {};
+        button.addEventListener('pointerdown', function (event) {
+          // Keeps the focus and the mouse's text selection off the button.
+          event.preventDefault();
+          // A mouse let go outside the button still lets it go.
+          button.setPointerCapture(event.pointerId);
+          button.pressed[event.pointerId] = true;
+          button.classList.add('down');
+          _brenmoor_web_button_down(Number(button.dataset.vk));
+        });
+        ['pointerup', 'pointercancel', 'lostpointercapture'].forEach(function (type) {
+          button.addEventListener(type, function (event) { release(button, event); });
+        });
+        button.addEventListener('contextmenu', function (event) { event.preventDefault(); });
+      });
+    },
+
     // Calls into C++ with the texts as C strings on the stack.
     withText: function (texts, call) {
       var stack = stackSave();
@@ -165,6 +193,7 @@ mergeInto(LibraryManager.library, {
       document.addEventListener(type, page.onTouch, { passive: false });
     });
     if (matchMedia('(pointer: coarse)').matches) page.useTouch();
+    page.listenButtons();
     window.addEventListener('keyup', function (event) {
       page.withText([event.code], _brenmoor_web_key_up);
     });
@@ -182,6 +211,10 @@ mergeInto(LibraryManager.library, {
     document.getElementById('restart').addEventListener('click', function () {
       _brenmoor_web_restart();
     });
+  },
+
+  brenmoor_web_show_title_buttons: function (title) {
+    document.getElementById('controls').classList.toggle('title', title !== 0);
   },
 
   brenmoor_web_active__deps: ['$BrenmoorPage'],

@@ -16,6 +16,7 @@ void brenmoor_web_put_rows(const std::uint8_t* rgba, int width, int height, int 
 void brenmoor_web_start_frames();
 void brenmoor_web_stop_frames();
 void brenmoor_web_show_ended(int ended);
+void brenmoor_web_show_title_buttons(int title);
 }
 
 namespace brenmoor {
@@ -30,9 +31,11 @@ WebPlatform::WebPlatform() { the_platform = this; }
 
 WebPlatform::~WebPlatform() { the_platform = nullptr; }
 
-void WebPlatform::RunGames(std::function<void()> start, std::function<void()> end) {
+void WebPlatform::RunGames(std::function<void()> start, std::function<void()> end,
+                           std::function<bool()> shows_title) {
   start_ = std::move(start);
   end_ = std::move(end);
+  shows_title_ = std::move(shows_title);
   brenmoor_web_listen(Canvas::WIDTH, Canvas::HEIGHT);
   StartGame();
 }
@@ -61,7 +64,14 @@ void WebPlatform::AnimationFrame() {
     idle_(done);
     if (done) break;
   }
-  if (quit_) EndGame();
+  if (quit_) {
+    EndGame();
+    return;
+  }
+  if (const int title = shows_title_() ? 1 : 0; title != title_buttons_) {
+    title_buttons_ = title;
+    brenmoor_web_show_title_buttons(title);
+  }
 }
 
 bool WebPlatform::KeyDown(std::string_view code, std::string_view key, KeyChord chord) {
@@ -72,6 +82,7 @@ bool WebPlatform::KeyDown(std::string_view code, std::string_view key, KeyChord 
 void WebPlatform::LoseFocus() {
   keyboard_.ReleaseAll();
   touch_.ReleaseAll();
+  buttons_.ReleaseAll();
 }
 
 // A key that was down at the end (the Space or Enter that pressed the button)
@@ -88,6 +99,7 @@ Tick WebPlatform::TickCount() { return Tick(std::uint64_t(emscripten_get_now()))
 void WebPlatform::ReadKeyboard(KeyState& keys) {
   keyboard_.Read(keys);
   touch_.Read(keys);
+  buttons_.Read(keys);
 }
 
 void WebPlatform::Sleep(std::uint32_t) { sleeping_ = true; }
@@ -144,6 +156,14 @@ EMSCRIPTEN_KEEPALIVE void brenmoor_web_touch_end(int finger) {
 
 EMSCRIPTEN_KEEPALIVE void brenmoor_web_touch_cancel(int finger) {
   brenmoor::the_platform->touch().Cancel(finger);
+}
+
+EMSCRIPTEN_KEEPALIVE void brenmoor_web_button_down(int virtual_key) {
+  brenmoor::the_platform->buttons().Press(virtual_key);
+}
+
+EMSCRIPTEN_KEEPALIVE void brenmoor_web_button_up(int virtual_key) {
+  brenmoor::the_platform->buttons().Release(virtual_key);
 }
 
 EMSCRIPTEN_KEEPALIVE void brenmoor_web_lose_focus() { brenmoor::the_platform->LoseFocus(); }

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "backends/web/page_image.h"
+#include "backends/web/touch_buttons.h"
 #include "backends/web/touch_steering.h"
 #include "backends/web/web_keyboard.h"
 #include "platform/platform.h"
@@ -23,9 +24,11 @@ class WebPlatform final : public Platform {
 
   // Runs one game after another: start() begins a game (FormCreate installs
   // the idle handler), frames run until PostQuit, then end() (FormDestroy)
-  // runs and the page offers to start again. Returns at once: from then on
-  // the page's events drive everything.
-  void RunGames(std::function<void()> start, std::function<void()> end);
+  // runs and the page offers to start again. After each animation frame,
+  // shows_title() picks the page's buttons: the title's or the play's.
+  // Returns at once: from then on the page's events drive everything.
+  void RunGames(std::function<void()> start, std::function<void()> end,
+                std::function<bool()> shows_title);
 
   Tick TickCount() override;
   void ReadKeyboard(KeyState& keys) override;
@@ -43,6 +46,7 @@ class WebPlatform final : public Platform {
   bool KeyDown(std::string_view code, std::string_view key, KeyChord chord);
   void KeyUp(std::string_view code) { keyboard_.KeyUp(code); }
   TouchSteering& touch() { return touch_; }
+  TouchButtons& buttons() { return buttons_; }
   void LoseFocus();
   void Restart();
 
@@ -52,13 +56,17 @@ class WebPlatform final : public Platform {
 
   std::function<void()> start_;
   std::function<void()> end_;
+  std::function<bool()> shows_title_;
   IdleHandler idle_;
   WebKeyboard keyboard_;
   TouchSteering touch_;
+  TouchButtons buttons_;
   PageImage page_;
   bool running_ = false;
   bool quit_ = false;
   bool sleeping_ = false;
+  // The buttons the page shows: 1 the title's, 0 the play's, -1 none told yet.
+  int title_buttons_ = -1;
 };
 
 }  // namespace brenmoor

@@ -1,5 +1,6 @@
 // The state right after FormCreate, whatever a form held before, and the
-// texts of the first title frame; no key acts on that frame, any on the next.
+// texts of the first title frame; no key acts on that frame, any on the next;
+// which phases show the title.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -82,6 +83,29 @@ TEST_F(FormCreateStateTest, AKeyHeldFromTheStartActsOnTheSecondFrame) {
   EXPECT_EQ(form.game.phase, TitlePhase);
   IdleAt(form.game.frame_due + 1);
   EXPECT_EQ(form.game.phase, SetupLevel);
+}
+
+// A backend with on-screen buttons shows the title's only while the title is up.
+TEST(ShowsTitleTest, OnlyTheTitlePhasesShowTheTitle) {
+  struct Case {
+    const char* name;
+    Phase phase;
+    bool title;
+  };
+  const Case cases[] = {{"EnterTitle", EnterTitle, true},
+                        {"TitlePhase", TitlePhase, true},
+                        {"SetupLevel", SetupLevel, false},
+                        {"LevelIntroPhase", LevelIntroPhase, false},
+                        {"PlayPhase", PlayPhase, false},
+                        {"PausedPhase", PausedPhase, false},
+                        {"LevelCompletePhase", LevelCompletePhase, false},
+                        {"DyingPhase", DyingPhase, false}};
+  testing::FakePlatform platform;
+  TformSnake form{platform};
+  for (const Case& c : cases) {
+    form.game.phase = c.phase;
+    EXPECT_EQ(form.ShowsTitle(), c.title) << c.name;
+  }
 }
 
 }  // namespace
