@@ -92,7 +92,8 @@ mergeInto(LibraryManager.library, {
       });
     },
 
-    // A touch screen (a coarse pointer, or the first touch) gets the touch help.
+    // A touch screen (a coarse pointer, or the first touch) gets the touch help and
+    // the buttons, whose room the board then leaves them.
     useTouch: function () {
       var root = document.documentElement;
       if (root.classList.contains('touch')) return;
