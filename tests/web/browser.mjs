@@ -71,8 +71,9 @@ export function watchProblems(page) {
 // Chromium on a screen of this size in CSS px and this device pixel ratio,
 // laid out as a phone's (by the viewport tag, with touch) when touch is set.
 // The ratio is the browser's own: under an emulated one Chromium gives
-// devicePixelContentBoxSize in CSS px. `session` is the page's CDP session.
-export async function openScreen({ width, height, ratio, touch }) {
+// devicePixelContentBoxSize in CSS px. insets are the safe areas of a screen
+// with a notch or rounded corners. `session` is the page's CDP session.
+export async function openScreen({ width, height, ratio, touch, insets }) {
   const browser = await chromium.launch({
     executablePath: CHROMIUM, headless: true,
     args: [...CHROMIUM_ARGS, `--force-device-scale-factor=${ratio}`,
@@ -84,6 +85,7 @@ export async function openScreen({ width, height, ratio, touch }) {
   const session = await context.newCDPSession(page);
   await session.send('Emulation.setDeviceMetricsOverride',
                      { width, height, deviceScaleFactor: 0, mobile: touch });
+  if (insets) await session.send('Emulation.setSafeAreaInsetsOverride', { insets });
   return { page, session, problems, close: () => browser.close() };
 }
 

@@ -1,9 +1,10 @@
 // The board on phones, tablets and desktops in headless Chromium: it lies
-// inside the screen, the page never scrolls sideways, and the board covers a
-// whole number k of device pixels per image pixel (cells of 17k), each image
-// pixel a k x k block of one colour in a device-pixel screenshot; the lines
-// go below it in portrait and beside it in landscape; a screen too small for
-// k = 1 gets a board shrunk to fit; turning the screen fits it again.
+// inside the screen and its safe areas, the page never scrolls sideways, and
+// the board covers a whole number k of device pixels per image pixel (cells
+// of 17k), each image pixel a k x k block of one colour in a device-pixel
+// screenshot; the lines go below it in portrait and beside it in landscape; a
+// screen too small for k = 1 gets a board shrunk to fit; turning the screen
+// fits it again.
 // Usage: node fit_test.mjs SITE-DIR FAILURE-DIR
 import { mkdirSync, rmSync } from 'node:fs';
 import { join, resolve } from 'node:path';
@@ -25,7 +26,14 @@ const SCREENS = [
   { name: 'laptop-1.25', width: 1536, height: 864, ratio: 1.25, touch: false, factor: 1 },
   { name: 'desktop', width: 1600, height: 1000, ratio: 1, touch: false, factor: 1 },
   { name: 'split-screen', width: 400, height: 300, ratio: 1, touch: false, factor: 0 },
+  // Safe areas: the notch's 34 + 47 px leave the portrait phone its width, but
+  // 390 - 21 = 369 CSS px, 1107 device px, of the turned one hold only k = 1.
+  { name: 'notched-portrait', width: 390, height: 844, ratio: 3, touch: true, factor: 2,
+    insets: { top: 47, bottom: 34, left: 0, right: 0 } },
+  { name: 'notched-landscape', width: 844, height: 390, ratio: 3, touch: true, factor: 1,
+    insets: { top: 0, bottom: 21, left: 47, right: 47 } },
 ];
+const NO_INSETS = { top: 0, bottom: 0, left: 0, right: 0 };
 
 function check(condition, message) {
   if (!condition) throw new CheckFailed(message);
@@ -70,8 +78,11 @@ async function settledFit(page, screen) {
 function checkInside(screen, fit) {
   const [left, top, right, bottom] = fit.rect;
   const [width, height] = fit.view;
-  check(left >= 0 && top >= 0 && right <= width + 0.01 && bottom <= height + 0.01,
-        `${screen.name}: the board at ${fit.rect} leaves the screen of ${fit.view}`);
+  const insets = screen.insets ?? NO_INSETS;
+  check(left >= insets.left && top >= insets.top && right <= width - insets.right + 0.01 &&
+        bottom <= height - insets.bottom + 0.01,
+        `${screen.name}: the board at ${fit.rect} leaves the safe part of the screen of ` +
+        `${fit.view}`);
   check(fit.scrollWidth <= width, `${screen.name}: the page is ${fit.scrollWidth} px wide`);
   const landscape = width > height;
   check(landscape ? fit.panel[0] >= right - 0.01 : fit.panel[1] >= bottom - 0.01,
