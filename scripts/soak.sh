@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The long reliability run, not part of the test command (about an hour): the
 # soak of random games in the sanitizer build, then each libFuzzer target for
-# ten minutes. Stops at the first fault and says how to reproduce it. Its logs
+# ten minutes, then two minutes of a seeded monkey on the web page. Stops at the first fault and says how to reproduce it. Its logs
 # and the fuzzers' growing corpora stay in soak-out/.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
@@ -10,6 +10,7 @@ SOAK_FRAMES=10000000
 SOAK_BUILDS=100000
 FUZZ_SECONDS=600
 FUZZ_TARGETS=(replay_input_fuzzer game_bytes_fuzzer)
+MONKEY_SECONDS=120
 
 out="$BRENMOOR_ROOT/soak-out"
 began=$(date +%s)
@@ -56,4 +57,13 @@ fi
 for target in "${FUZZ_TARGETS[@]}"; do
   fuzz "$target"
 done
+"$BRENMOOR_ROOT/scripts/build-web.sh" > "$out/build-web.log"
+(cd "$BRENMOOR_ROOT/tests/web" && npm ci --no-audit --no-fund > "$out/npm-ci.log")
+monkey_seed=$(date +%s)
+if ! node "$BRENMOOR_ROOT/tests/web/monkey_test.mjs" "$BRENMOOR_ROOT/build-web" "$out/monkey" \
+    "$MONKEY_SECONDS" "$monkey_seed"; then
+  echo "soak: the web monkey failed; it runs again with:"
+  echo "node tests/web/monkey_test.mjs build-web soak-out/monkey $MONKEY_SECONDS $monkey_seed"
+  exit 1
+fi
 echo "soak: no fault; $(( $(date +%s) - began )) s in all, load $(cut -d' ' -f1-3 /proc/loadavg)"

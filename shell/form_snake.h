@@ -25,7 +25,6 @@ class TformSnake {
   void FormDestroy();
   // The idle handler: runs at most one due frame per call.
   void AppIdle(bool& done);
-
   Canvas paint_buffer;
   RandomSource random;
   Game game{paint_buffer, random};

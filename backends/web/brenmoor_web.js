@@ -1,8 +1,8 @@
 // The page's side of the web backend (linked with --js-library): it passes the
-// keys, the pads, the focus and the animation frames to the game in C++
-// (backends/web/web_platform.cpp), shows its pictures on the <canvas> and
-// sizes the canvas to the window or the screen. Every decision about keys and
-// pads stays in C++.
+// keys, the pads, the touches, the focus and the animation frames to the game
+// in C++ (backends/web/web_platform.cpp), shows its pictures on the <canvas>
+// and sizes the canvas to the window or the screen. Every decision about keys,
+// pads and touches stays in C++.
 mergeInto(LibraryManager.library, {
   $BrenmoorPage: {
     canvas: null,
@@ -15,17 +15,148 @@ mergeInto(LibraryManager.library, {
     padInUse: false,
     scene: 'title',
     wakeLock: null,
+    width: 0,
+    height: 0,
+    devicePixels: 0,
+    nudges: 0,
+    MAX_NUDGES: 8, // the corrections tried after each fit; one mostly suffices
+    MAX_MISSING: 2, // device pixels that snapping a box can gain or lose
 
-    // The largest whole number of device pixels per image pixel that fits
-    // beside the lines under the canvas; 1 in a window smaller than the image.
+    // The board is drawn at the largest whole number of device pixels per
+    // image pixel that fits the screen inside the safe areas (the padding of
+    // <main>) beside the panel: below it in portrait, to its side in
+    // landscape. Where not even one fits, it is shrunk smoothly to the room.
     fit: function () {
-      var canvas = BrenmoorPage.canvas;
-      var lines = document.getElementById('lines');
+      var page = BrenmoorPage;
+      var canvas = page.canvas;
+      var main = canvas.parentElement;
+      var panel = document.getElementById('panel');
+      var style = getComputedStyle(main);
+      var width = document.documentElement.clientWidth - parseFloat(style.paddingLeft) -
+                  parseFloat(style.paddingRight);
+      var height = window.innerHeight - parseFloat(style.paddingTop) -
+                   parseFloat(style.paddingBottom);
+      if (matchMedia('(orientation: landscape)').matches) {
+        width -= panel.offsetWidth;
+      } else {
+        height -= panel.offsetHeight;
+      }
       var ratio = window.devicePixelRatio || 1;
-      var room = Math.min(window.innerWidth, window.innerHeight - lines.offsetHeight) * ratio;
-      var factor = Math.max(1, Math.floor(room / Math.max(canvas.width, canvas.height)));
-      canvas.style.width = (canvas.width * factor / ratio) + 'px';
-      canvas.style.height = (canvas.height * factor / ratio) + 'px';
+      var room = Math.max(1, Math.min(width, height));
+      // The epsilon keeps a rounding error from losing a factor that just fits.
+      var factor = Math.floor(room * ratio / canvas.width + 1e-9);
+      page.devicePixels = factor * canvas.width;
+      var size = factor >= 1 ? page.devicePixels / ratio : room;
+      page.nudges = 0;
+      canvas.classList.toggle('shrunk', factor < 1);
+      page.resize(size, size);
+    },
+
+    resize: function (width, height) {
+      var page = BrenmoorPage;
+      page.width = width;
+      page.height = height;
+      page.canvas.style.width = width + 'px';
+      page.canvas.style.height = height + 'px';
+    },
+
+    // A size of 561k / ratio CSS px is not always a whole number of layout
+    // units (1/64 px), and the box's edges are snapped to device pixels from
+    // where it lies, so a size a hair short can lose a device pixel. The
+    // device pixels it got are checked, and a size that missed is moved by a
+    // layout unit at a time until the image covers 561k of them unresampled.
+    checkDevicePixels: function (entries, observer) {
+      var page = BrenmoorPage;
+      var box = entries[entries.length - 1].devicePixelContentBoxSize;
+      if (!box || page.devicePixels === 0 || page.nudges >= page.MAX_NUDGES) return;
+      // Width and height start at different places, so each snaps its own way.
+      var across = page.devicePixels - box[0].inlineSize;
+      var down = page.devicePixels - box[0].blockSize;
+      if (across === 0 && down === 0) return;
+      // More than a rounding is no rounding: an emulated ratio (a browser's
+      // device mode) reports the box in CSS px, which no nudge would mend.
+      if (Math.max(Math.abs(across), Math.abs(down)) > page.MAX_MISSING) return;
+      var unit = 1 / (64 * (window.devicePixelRatio || 1));
+      page.nudges++;
+      page.resize(page.width + Math.sign(across) * unit, page.height + Math.sign(down) * unit);
+      // A nudge may leave the box as it was, which no observation reports: observing
+      // afresh reports it in any case.
+      observer.unobserve(page.canvas);
+      observer.observe(page.canvas, { box: 'device-pixel-content-box' });
+    },
+
+    // A change of ratio (a zoom, another screen) is no resize; its media query says so.
+    watchRatio: function () {
+      var query = matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)');
+      query.addEventListener('change', function changed() {
+        query.removeEventListener('change', changed);
+        BrenmoorPage.fit();
+        BrenmoorPage.watchRatio();
+      });
+    },
+
+    // A touch screen (a coarse pointer, or the first touch) gets the touch help and
+    // the buttons, whose room the board then leaves them.
+    useTouch: function () {
+      var root = document.documentElement;
+      if (root.classList.contains('touch')) return;
+      root.classList.add('touch');
+      BrenmoorPage.fit();
+    },
+
+    // Fingers on the page steer, but for those on a link or a button, which
+    // stay the browser's; C++ decides what they do. No mouse events, clicks
+    // or double-tap zoom follow a touch that steered.
+    onTouch: function (event) {
+      var page = BrenmoorPage;
+      page.useTouch();
+      var board = page.canvas.getBoundingClientRect().width;
+      var steered = false;
+      for (var i = 0; i < event.changedTouches.length; i++) {
+        var touch = event.changedTouches[i];
+        var target = touch.target.closest ? touch.target : touch.target.parentElement;
+        if (!target || !target.closest('main') || target.closest('a, button')) continue;
+        steered = true;
+        var finger = touch.identifier | 0;
+        if (event.type === 'touchstart') {
+          _brenmoor_web_touch_start(finger, touch.clientX, touch.clientY, board);
+        } else if (event.type === 'touchmove') {
+          _brenmoor_web_touch_move(finger, touch.clientX, touch.clientY);
+        } else if (event.type === 'touchend') {
+          _brenmoor_web_touch_end(finger);
+        } else {
+          _brenmoor_web_touch_cancel(finger);
+        }
+      }
+      if (steered && event.cancelable) event.preventDefault();
+    },
+
+    // The on-screen buttons feed the key snapshot as the keys of their
+    // data-vk would; each finger or mouse holds its button until it lets go.
+    listenButtons: function () {
+      var buttons = document.querySelectorAll('#controls button');
+      function release(button, event) {
+        if (!button.pressed[event.pointerId]) return;
+        delete button.pressed[event.pointerId];
+        if (Object.keys(button.pressed).length === 0) button.classList.remove('down');
+        _brenmoor_web_button_up(Number(button.dataset.vk));
+      }
+      Array.prototype.forEach.call(buttons, function (button) {
+        button.pressed = {};
+        button.addEventListener('pointerdown', function (event) {
+          // Keeps the focus and the mouse's text selection off the button.
+          event.preventDefault();
+          // A mouse let go outside the button still lets it go.
+          button.setPointerCapture(event.pointerId);
+          button.pressed[event.pointerId] = true;
+          button.classList.add('down');
+          _brenmoor_web_button_down(Number(button.dataset.vk));
+        });
+        ['pointerup', 'pointercancel', 'lostpointercapture'].forEach(function (type) {
+          button.addEventListener(type, function (event) { release(button, event); });
+        });
+        button.addEventListener('contextmenu', function (event) { event.preventDefault(); });
+      });
     },
 
     // The pads of the standard mapping, the only one whose buttons and axes
@@ -113,6 +244,9 @@ mergeInto(LibraryManager.library, {
     showScene: function (scene) {
       BrenmoorPage.scene = scene;
       document.body.dataset.scene = scene;
+      if (scene !== 'ended') {
+        document.getElementById('controls').classList.toggle('title', scene === 'title');
+      }
       BrenmoorPage.keepAwake();
     },
 
@@ -141,6 +275,12 @@ mergeInto(LibraryManager.library, {
     if (navigator.serviceWorker) navigator.serviceWorker.register('sw.js').catch(function () {});
     window.addEventListener('resize', page.fit);
     page.listenFullScreen();
+    window.addEventListener('orientationchange', page.fit);
+    page.watchRatio();
+    if (window.ResizeObserver) {
+      new ResizeObserver(page.checkDevicePixels).observe(page.canvas,
+                                                         { box: 'device-pixel-content-box' });
+    }
     window.addEventListener('keydown', function (event) {
       var takes = page.withText([event.code, event.key], function (code, key) {
         return _brenmoor_web_key_down(code, key, event.ctrlKey, event.altKey || event.metaKey,
@@ -148,6 +288,11 @@ mergeInto(LibraryManager.library, {
       });
       if (takes) event.preventDefault();
     });
+    ['touchstart', 'touchmove', 'touchend', 'touchcancel'].forEach(function (type) {
+      document.addEventListener(type, page.onTouch, { passive: false });
+    });
+    if (matchMedia('(pointer: coarse)').matches) page.useTouch();
+    page.listenButtons();
     window.addEventListener('keyup', function (event) {
       page.withText([event.code], _brenmoor_web_key_up);
     });
@@ -167,6 +312,7 @@ mergeInto(LibraryManager.library, {
       _brenmoor_web_restart();
     });
   },
+
 
   brenmoor_web_active__deps: ['$BrenmoorPage'],
   brenmoor_web_active: function () {

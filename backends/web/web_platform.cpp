@@ -71,11 +71,17 @@ bool WebPlatform::KeyDown(std::string_view code, std::string_view key, KeyChord 
   return running_ && game_takes;
 }
 
+void WebPlatform::LoseFocus() {
+  keyboard_.ReleaseAll();
+  touch_.ReleaseAll();
+  buttons_.ReleaseAll();
+}
+
 // A key that was down at the end (the Space or Enter that pressed the button)
 // must not count in the new game.
 void WebPlatform::Restart() {
   if (running_) return;
-  keyboard_.ReleaseAll();
+  LoseFocus();
   brenmoor_web_show_ended(0);
   StartGame();
 }
@@ -85,6 +91,8 @@ Tick WebPlatform::TickCount() { return Tick(std::uint64_t(emscripten_get_now()))
 void WebPlatform::ReadKeyboard(KeyState& keys) {
   keyboard_.Read(keys);
   pads_.AddHeldKeys(keys);
+  touch_.Read(keys);
+  buttons_.Read(keys);
 }
 
 void WebPlatform::Sleep(std::uint32_t) { sleeping_ = true; }
@@ -133,6 +141,31 @@ EMSCRIPTEN_KEEPALIVE void brenmoor_web_clear_pads() { brenmoor::the_platform->pa
 
 EMSCRIPTEN_KEEPALIVE void brenmoor_web_add_pad(unsigned buttons, double axis_x, double axis_y) {
   brenmoor::the_platform->pads().Add(buttons, axis_x, axis_y);
+}
+
+EMSCRIPTEN_KEEPALIVE void brenmoor_web_touch_start(int finger, double x, double y,
+                                                   double board_size) {
+  brenmoor::the_platform->touch().Start(finger, x, y, board_size);
+}
+
+EMSCRIPTEN_KEEPALIVE void brenmoor_web_touch_move(int finger, double x, double y) {
+  brenmoor::the_platform->touch().Move(finger, x, y);
+}
+
+EMSCRIPTEN_KEEPALIVE void brenmoor_web_touch_end(int finger) {
+  brenmoor::the_platform->touch().End(finger);
+}
+
+EMSCRIPTEN_KEEPALIVE void brenmoor_web_touch_cancel(int finger) {
+  brenmoor::the_platform->touch().Cancel(finger);
+}
+
+EMSCRIPTEN_KEEPALIVE void brenmoor_web_button_down(int virtual_key) {
+  brenmoor::the_platform->buttons().Press(virtual_key);
+}
+
+EMSCRIPTEN_KEEPALIVE void brenmoor_web_button_up(int virtual_key) {
+  brenmoor::the_platform->buttons().Release(virtual_key);
 }
 
 EMSCRIPTEN_KEEPALIVE void brenmoor_web_lose_focus() { brenmoor::the_platform->LoseFocus(); }

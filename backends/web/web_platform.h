@@ -1,6 +1,7 @@
 // The web backend: the game in a browser page. The page's animation frames
 // drive the idle handler, and its JavaScript side (brenmoor_web.js) brings the
-// keys, the pads, the focus and the <canvas>. Only this folder knows the browser.
+// keys, the pads, the touches, the focus and the <canvas>. Only this folder knows the
+// browser.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +9,8 @@
 #include <string_view>
 
 #include "backends/web/page_image.h"
+#include "backends/web/touch_buttons.h"
+#include "backends/web/touch_steering.h"
 #include "backends/web/web_keyboard.h"
 #include "backends/web/web_pads.h"
 #include "platform/platform.h"
@@ -36,16 +39,19 @@ class WebPlatform final : public Platform {
   void Present(const Canvas& image) override;
   std::uint64_t ClockSeed() override;
   void SetIdleHandler(IdleHandler handler) override;
-  // The page marks the scene on its <body> and keeps the screen awake in play.
+  // The page marks the scene on its <body>, shows the scene's buttons, and
+  // keeps the screen awake in play.
   void ShowScene(Scene scene) override;
 
-  // Called by the page: one animation frame, the keys, the pads, the focus
-  // lost, and the player asking for a new game after the end.
+  // Called by the page: one animation frame, the keys, the pads, the touches,
+  // the focus lost, and the player asking for a new game after the end.
   void AnimationFrame();
   bool KeyDown(std::string_view code, std::string_view key, KeyChord chord, KeyDownFlags flags);
   void KeyUp(std::string_view code) { keyboard_.KeyUp(code); }
   WebPads& pads() { return pads_; }
-  void LoseFocus() { keyboard_.ReleaseAll(); }
+  TouchSteering& touch() { return touch_; }
+  TouchButtons& buttons() { return buttons_; }
+  void LoseFocus();
   void Restart();
 
  private:
@@ -57,6 +63,8 @@ class WebPlatform final : public Platform {
   IdleHandler idle_;
   WebKeyboard keyboard_;
   WebPads pads_;
+  TouchSteering touch_;
+  TouchButtons buttons_;
   PageImage page_;
   bool running_ = false;
   bool quit_ = false;

@@ -1,5 +1,6 @@
 // The state right after FormCreate, whatever a form held before, and the
-// texts of the first title frame; no key acts on that frame, any on the next.
+// texts of the first title frame; no key acts on that frame, any on the next;
+// which phases show the title.
 #include <gtest/gtest.h>
 
 #include <string>

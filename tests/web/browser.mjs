@@ -63,6 +63,38 @@ export async function serveSite(dir, port = 0) {
   };
 }
 
+// What the page reports as going wrong, as it comes.
+export function watchProblems(page) {
+  const problems = [];
+  page.on('console', (message) => {
+    if (message.type() === 'error') problems.push(`console: ${message.text()}`);
+  });
+  page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
+  page.on('requestfailed', (request) => problems.push(`request failed: ${request.url()}`));
+  return problems;
+}
+
+// Chromium on a screen of this size in CSS px and this device pixel ratio,
+// laid out as a phone's (by the viewport tag, with touch) when touch is set.
+// The ratio is the browser's own: under an emulated one Chromium gives
+// devicePixelContentBoxSize in CSS px. insets are the safe areas of a screen
+// with a notch or rounded corners. `session` is the page's CDP session.
+export async function openScreen({ width, height, ratio, touch, insets }) {
+  const browser = await chromium.launch({
+    executablePath: CHROMIUM, headless: true,
+    args: [...CHROMIUM_ARGS, `--force-device-scale-factor=${ratio}`,
+           `--window-size=${width},${height}`],
+  });
+  const context = await browser.newContext({ viewport: null, hasTouch: touch });
+  const page = await context.newPage();
+  const problems = watchProblems(page);
+  const session = await context.newCDPSession(page);
+  await session.send('Emulation.setDeviceMetricsOverride',
+                     { width, height, deviceScaleFactor: 0, mobile: touch });
+  if (insets) await session.send('Emulation.setSafeAreaInsetsOverride', { insets });
+  return { page, session, problems, close: () => browser.close() };
+}
+
 // Chromium with a fresh profile of its own; `problems` collects what the page
 // reports as going wrong. A null viewport leaves the page the window's size,
 // which extraArgs may set.
@@ -72,12 +104,7 @@ export async function openBrowser(viewport, extraArgs = []) {
     executablePath: CHROMIUM, headless: true, args: [...CHROMIUM_ARGS, ...extraArgs], viewport,
   });
   const page = context.pages()[0] ?? await context.newPage();
-  const problems = [];
-  page.on('console', (message) => {
-    if (message.type() === 'error') problems.push(`console: ${message.text()}`);
-  });
-  page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
-  page.on('requestfailed', (request) => problems.push(`request failed: ${request.url()}`));
+  const problems = watchProblems(page);
   return {
     page,
     problems,

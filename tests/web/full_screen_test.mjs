@@ -51,7 +51,9 @@ async function fullScreenAndBack(page, url) {
   await waitFor(async () => isTitle(await readCanvas(page)), 'the title screen');
   check(await page.evaluate(() => document.fullscreenEnabled), 'the page may not go full screen');
   check(await page.isVisible('#full-screen button'), 'the full screen button does not show');
-  await waitForWidth(page, SIZE, 'in the small window');
+  // Smaller than the image, the window shrinks the board into it.
+  const small = await canvasWidth(page);
+  check(small < SIZE && small <= 400, `the board is ${small} px wide in a window 400 px high`);
 
   await page.click('#full-screen button');
   await waitFor(() => page.evaluate(() => document.fullscreenElement?.id === 'board'),
@@ -68,15 +70,19 @@ async function fullScreenAndBack(page, url) {
   check(isTitle(await readCanvas(page)), 'the title screen went with the Escape in full screen');
   await page.evaluate(() => document.exitFullscreen());
   await setWindowState(page, 'normal');
-  await waitForWidth(page, SIZE, 'back in the small window');
+  await waitForWidth(page, small, 'back in the small window');
   await waitFor(() => page.isVisible('#full-screen button'), 'the button after full screen', 5000);
 }
 
-// A screen one pixel short of the image twice over beside the lines under it:
-// the button's line, gone in full screen, leaves room for the second factor.
+// An upright screen one pixel short of the image twice over above the panel
+// under it: the button's line, gone in full screen, leaves room for the second
+// factor.
 async function refitsWithoutTheButtonsLine(page) {
-  const lines = await page.evaluate(() => document.getElementById('lines').offsetHeight);
-  await page.setViewportSize({ width: SCREEN.width, height: 2 * SIZE + lines - 1 });
+  const width = 2 * SIZE + 10;
+  await page.setViewportSize({ width, height: SCREEN.height });
+  await waitForWidth(page, 2 * SIZE, 'on an upright screen');
+  const panel = await page.evaluate(() => document.getElementById('panel').offsetHeight);
+  await page.setViewportSize({ width, height: 2 * SIZE + panel - 1 });
   await waitForWidth(page, SIZE, 'beside the button');
   await page.click('#full-screen button');
   await waitForWidth(page, 2 * SIZE, 'in full screen without the button');

@@ -61,6 +61,20 @@ function check(condition, message) {
   if (!condition) throw new CheckFailed(message);
 }
 
+// A point on the board, or on one of the game's buttons shown; never on a link
+// or the full-screen button, which would take the page elsewhere.
+async function touchPoint(page, next) {
+  const boxes = await page.evaluate(() => [
+    document.getElementById('game'),
+    ...document.querySelectorAll('#controls button'),
+  ].map((element) => element.getBoundingClientRect())
+    .filter((box) => box.width > 0 && box.height > 0)
+    .map((box) => [box.left, box.top, box.width, box.height]));
+  const [left, top, width, height] = next() < 0.7 ? boxes[0]
+    : boxes[Math.floor(next() * boxes.length)];
+  return [left + next() * width, top + next() * height];
+}
+
 async function touch(page, session, x, y, holdMs) {
   const point = [{ x, y, id: 1 }];
   await session.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: point });
@@ -86,7 +100,8 @@ async function act(page, session, next) {
     await page.evaluate((b) => window.monkey.press(b, false), button);
     await page.evaluate(() => window.monkey.lean(0, 0));
   } else if (kind < 0.9) {
-    await touch(page, session, next() * WINDOW.width, next() * WINDOW.height, holdMs);
+    const [x, y] = await touchPoint(page, next);
+    await touch(page, session, x, y, holdMs);
   } else if (kind < 0.95) {
     await page.evaluate(() => window.monkey.focus(false));
     await sleep(holdMs);

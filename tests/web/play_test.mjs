@@ -17,7 +17,7 @@ const HOLD_MS = 150; // a tap shorter than a frame is missed by design
 const KEY_LOCKOUT_MS = 550; // a key that acted locks all title and pause keys for 500 ms
 const START_CELL = [14, 16];
 const STILL_FOR_MS = 1200; // over two steps of the snake at level 1
-const SMALL_WINDOW = { width: 480, height: 400 }; // smaller than the image: the page can scroll
+const SMALL_WINDOW = { width: 480, height: 400 }; // smaller than the image: the board shrinks
 const LARGE_WINDOW = { width: 1300, height: 1300 }; // room for the image twice over
 
 class Game {
@@ -89,6 +89,28 @@ const headMoved = (test) => (shot) => {
   const head = headCell(shot);
   return head !== null && test(head);
 };
+
+// A window that does not hold the image shrinks the board to fit inside it.
+async function checkShrunk(page, window) {
+  await page.setViewportSize(window);
+  const inside = () => page.evaluate((size) => {
+    const rect = document.getElementById('game').getBoundingClientRect();
+    return rect.width < size && rect.right <= window.innerWidth &&
+           rect.bottom <= window.innerHeight;
+  }, SIZE);
+  await waitFor(inside, `the board to shrink into a ${window.width} x ${window.height} window`,
+                5000);
+}
+
+// The page fits every window, so a block below it gives the page room to scroll,
+// for the game's keys to be seen not to scroll it.
+function makeScrollable(page) {
+  return page.evaluate(() => {
+    const block = document.createElement('div');
+    block.style.height = '2000px';
+    document.body.append(block);
+  });
+}
 
 async function checkCanvasSize(page, window, expected) {
   await page.setViewportSize(window);
@@ -172,7 +194,8 @@ async function play(page, url) {
   await page.goto(url);
   const title = await game.waitForScreen(isTitle, 'the title screen');
   check(await page.title() === 'Brenmoor Snake', `the page's title is "${await page.title()}"`);
-  await checkCanvasSize(page, SMALL_WINDOW, SIZE);
+  await checkShrunk(page, SMALL_WINDOW);
+  await makeScrollable(page);
   check(await page.evaluate(() => document.documentElement.scrollHeight > window.innerHeight),
         'the small window cannot scroll, so the keys cannot be seen not to scroll it');
   await checkOptionKeys(game, title);

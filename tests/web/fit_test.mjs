@@ -1,0 +1,173 @@
+// The board on phones, tablets and desktops in headless Chromium: it lies
+// inside the screen and its safe areas, the page never scrolls sideways, and
+// the board covers a whole number k of device pixels per image pixel (cells
+// of 17k), each image pixel a k x k block of one colour in a device-pixel
+// screenshot; the lines go below it in portrait and beside it in landscape; a
+// screen too small for k = 1 gets a board shrunk to fit; turning the screen
+// fits it again.
+// Usage: node fit_test.mjs SITE-DIR FAILURE-DIR
+import { mkdirSync, rmSync } from 'node:fs';
+import { join, resolve } from 'node:path';
+
+import { CheckFailed, openScreen, readCanvas, serveSite, waitFor } from './browser.mjs';
+import { decodePng } from './png.mjs';
+import { SIZE, isTitle } from './screen.mjs';
+
+// factor: device pixels per image pixel, worked out by hand from the screen's
+// shorter side in device pixels (390 x 3 = 1170 holds 2 x 561 = 1122); 0 for a
+// board shrunk below 561 device pixels.
+const SCREENS = [
+  { name: 'phone-portrait', width: 390, height: 844, ratio: 3, touch: true, factor: 2 },
+  { name: 'phone-landscape', width: 844, height: 390, ratio: 3, touch: true, factor: 2 },
+  { name: 'small-phone', width: 360, height: 640, ratio: 2, touch: true, factor: 1 },
+  { name: 'phone-2.625', width: 412, height: 915, ratio: 2.625, touch: true, factor: 1 },
+  { name: 'tablet', width: 820, height: 1180, ratio: 2, touch: true, factor: 2 },
+  { name: 'laptop-1.5', width: 1280, height: 720, ratio: 1.5, touch: false, factor: 1 },
+  { name: 'laptop-1.25', width: 1536, height: 864, ratio: 1.25, touch: false, factor: 1 },
+  { name: 'desktop', width: 1600, height: 1000, ratio: 1, touch: false, factor: 1 },
+  { name: 'split-screen', width: 400, height: 300, ratio: 1, touch: false, factor: 0 },
+  // Safe areas: the notch's 34 + 47 px leave the portrait phone its width, but
+  // 390 - 21 = 369 CSS px, 1107 device px, of the turned one hold only k = 1.
+  { name: 'notched-portrait', width: 390, height: 844, ratio: 3, touch: true, factor: 2,
+    insets: { top: 47, bottom: 34, left: 0, right: 0 } },
+  { name: 'notched-landscape', width: 844, height: 390, ratio: 3, touch: true, factor: 1,
+    insets: { top: 0, bottom: 21, left: 47, right: 47 } },
+];
+const NO_INSETS = { top: 0, bottom: 0, left: 0, right: 0 };
+
+function check(condition, message) {
+  if (!condition) throw new CheckFailed(message);
+}
+
+// The board's box in CSS px, its device pixels by ResizeObserver, where the
+// panel of lines begins, and the page's scroll room.
+function measure(page) {
+  return page.evaluate(() => new Promise((resolve) => {
+    const canvas = document.getElementById('game');
+    const observer = new ResizeObserver((entries) => {
+      observer.disconnect();
+      const [box] = entries[0].devicePixelContentBoxSize;
+      const rect = canvas.getBoundingClientRect();
+      const panel = document.getElementById('panel').getBoundingClientRect();
+      const root = document.documentElement;
+      resolve({
+        device: [box.inlineSize, box.blockSize],
+        rect: [rect.left, rect.top, rect.right, rect.bottom],
+        panel: [panel.left, panel.top],
+        view: [root.clientWidth, window.innerHeight],
+        scrollWidth: root.scrollWidth,
+      });
+    });
+    observer.observe(canvas, { box: 'device-pixel-content-box' });
+  }));
+}
+
+// The page settles over a few frames of corrections; waits for the expected device size.
+async function settledFit(page, screen) {
+  const expected = screen.factor * SIZE;
+  let last = null;
+  await waitFor(async () => {
+    last = await measure(page);
+    return screen.factor === 0 || (last.device[0] === expected && last.device[1] === expected);
+  }, `${screen.name}: a board of ${expected} device px`, 5000).catch((error) => {
+    throw new CheckFailed(`${error.message}; it has ${last?.device}`);
+  });
+  return last;
+}
+
+function checkInside(screen, fit) {
+  const [left, top, right, bottom] = fit.rect;
+  const [width, height] = fit.view;
+  const insets = screen.insets ?? NO_INSETS;
+  check(left >= insets.left && top >= insets.top && right <= width - insets.right + 0.01 &&
+        bottom <= height - insets.bottom + 0.01,
+        `${screen.name}: the board at ${fit.rect} leaves the safe part of the screen of ` +
+        `${fit.view}`);
+  check(fit.scrollWidth <= width, `${screen.name}: the page is ${fit.scrollWidth} px wide`);
+  const landscape = width > height;
+  check(landscape ? fit.panel[0] >= right - 0.01 : fit.panel[1] >= bottom - 0.01,
+        `${screen.name}: the panel at ${fit.panel} is not ${landscape ? 'beside' : 'below'} ` +
+        `the board at ${fit.rect}`);
+}
+
+// Every device pixel of the board in a screenshot has the colour of the image
+// pixel it lies in, counted from the board's first device pixel: a k x k block each.
+async function checkSharp(page, screen, fit) {
+  const k = screen.factor;
+  const shot = decodePng(await page.screenshot());
+  const image = await readCanvas(page);
+  const left = Math.round(fit.rect[0] * screen.ratio);
+  const top = Math.round(fit.rect[1] * screen.ratio);
+  let wrong = 0;
+  let first = null;
+  for (let y = 0; y < SIZE * k; y++) {
+    for (let x = 0; x < SIZE * k; x++) {
+      const seen = shot.pixel(left + x, top + y).join();
+      const drawn = image.pixel(Math.floor(x / k), Math.floor(y / k)).join();
+      if (seen !== drawn) {
+        wrong++;
+        first ??= `(${x}, ${y}) is ${seen}, not ${drawn}`;
+      }
+    }
+  }
+  check(wrong === 0, `${screen.name}: ${wrong} device pixels of the board are resampled, ` +
+        `first ${first} (the board from device pixel ${left}, ${top})`);
+}
+
+async function checkScreen(url, screen, failureDir) {
+  const { page, problems, close } = await openScreen(screen);
+  try {
+    await page.goto(url);
+    await waitFor(async () => isTitle(await readCanvas(page)), `${screen.name}: the title screen`);
+    // Without the focus the game stands still, so the screenshot and the canvas agree.
+    await page.evaluate(() => window.dispatchEvent(new FocusEvent('blur')));
+    const fit = await settledFit(page, screen);
+    checkInside(screen, fit);
+    await page.screenshot({ path: join(failureDir, `${screen.name}.png`) });
+    if (screen.factor > 0) await checkSharp(page, screen, fit);
+    check(problems.length === 0, `${screen.name}: the page reported:\n${problems.join('\n')}`);
+    const at = fit.rect.slice(0, 2).map((v) => v.toFixed(2));
+    console.log(`${screen.name}: ${fit.device[0]} device px from (${at}) CSS px`);
+  } finally {
+    await close();
+  }
+}
+
+// Turning the phone fits the board again, with the lines now beside it. (A
+// change of ratio alone cannot be made here: Chromium's emulated ratios fire
+// no media query change.)
+async function checkTurn(url) {
+  const phone = { name: 'turned phone', width: 390, height: 844, ratio: 3, touch: true, factor: 2 };
+  const { page, session, close } = await openScreen(phone);
+  try {
+    await page.goto(url);
+    await waitFor(async () => isTitle(await readCanvas(page)), 'the title screen');
+    checkInside(phone, await settledFit(page, phone));
+    const turned = { ...phone, width: 844, height: 390 };
+    await session.send('Emulation.setDeviceMetricsOverride',
+                       { width: 844, height: 390, deviceScaleFactor: 0, mobile: true });
+    await waitFor(() => page.evaluate(() => window.innerWidth === 844), 'the phone to turn', 5000);
+    checkInside(turned, await settledFit(page, turned));
+  } finally {
+    await close();
+  }
+}
+
+async function main([siteArg, failureArg]) {
+  const failureDir = resolve(failureArg);
+  rmSync(failureDir, { recursive: true, force: true });
+  mkdirSync(failureDir, { recursive: true });
+  const site = await serveSite(resolve(siteArg));
+  try {
+    for (const screen of SCREENS) await checkScreen(site.url, screen, failureDir);
+    await checkTurn(site.url);
+    console.log(`passed; the screenshots are in ${failureDir}`);
+  } catch (error) {
+    console.error(`FAILED: ${error.message}\n(the screenshots: ${failureDir})`);
+    process.exitCode = 1;
+  } finally {
+    await site.close();
+  }
+}
+
+await main(process.argv.slice(2));
