@@ -2,9 +2,9 @@
 // Chromium, driven by playwright-core; keeps every request, console error and
 // page error for the checks.
 import { createServer } from 'node:http';
-import { mkdtempSync, readFileSync, rmSync, existsSync } from 'node:fs';
+import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { extname, join } from 'node:path';
+import { extname, join, resolve } from 'node:path';
 import { chromium } from 'playwright-core';
 
 import { Shot } from './screen.mjs';
@@ -129,4 +129,29 @@ export async function readCanvas(page) {
     return btoa(text);
   });
   return new Shot(Buffer.from(base64, 'base64'));
+}
+
+// Runs a browser check as its program: serves SITE-DIR, opens the browser,
+// runs `check(page, site)`, and fails on a check or on anything the page
+// reported, leaving the page's picture in FAILURE-DIR and the exit code 1.
+export async function runPageCheck([siteArg, failureArg], viewport, extraArgs, check) {
+  const failureDir = resolve(failureArg);
+  rmSync(failureDir, { recursive: true, force: true });
+  const site = await serveSite(resolve(siteArg));
+  const browser = await openBrowser(viewport, extraArgs);
+  try {
+    const summary = await check(browser.page, site);
+    if (browser.problems.length) {
+      throw new CheckFailed(`the page reported:\n${browser.problems.join('\n')}`);
+    }
+    console.log(summary ? `passed; ${summary}` : 'passed');
+  } catch (error) {
+    mkdirSync(failureDir, { recursive: true });
+    await browser.page.screenshot({ path: join(failureDir, 'page.png') }).catch(() => {});
+    console.error(`FAILED: ${error.message}\n(the page as it was: ${failureDir}/page.png)`);
+    process.exitCode = 1;
+  } finally {
+    await browser.close();
+    await site.close();
+  }
 }

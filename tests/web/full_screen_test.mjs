@@ -4,10 +4,7 @@
 // decides it, and the Escape that leaves full screen does not end the game, as
 // one outside full screen does.
 // Usage: node full_screen_test.mjs SITE-DIR FAILURE-DIR
-import { mkdirSync, rmSync } from 'node:fs';
-import { join, resolve } from 'node:path';
-
-import { CheckFailed, openBrowser, readCanvas, serveSite, sleep, waitFor } from './browser.mjs';
+import { CheckFailed, readCanvas, runPageCheck, sleep, waitFor } from './browser.mjs';
 import { SIZE, isTitle } from './screen.mjs';
 
 const SCREEN = { width: 1300, height: 1300 }; // room for the image twice over
@@ -90,28 +87,9 @@ async function refitsWithoutTheButtonsLine(page) {
   await waitForWidth(page, SIZE, 'with the button back');
 }
 
-async function main([siteArg, failureArg]) {
-  const failureDir = resolve(failureArg);
-  rmSync(failureDir, { recursive: true, force: true });
-  const site = await serveSite(resolve(siteArg));
-  const browser = await openBrowser(null, WINDOW_ARGS);
-  try {
-    await fullScreenAndBack(browser.page, site.url);
-    await refitsWithoutTheButtonsLine(browser.page);
-    await pressEscape(browser.page);
-    await waitFor(() => browser.page.isVisible('#ended'), 'Escape to end the game at last');
-    check(browser.problems.length === 0, `the page reported:\n${browser.problems.join('\n')}`);
-    console.log('passed');
-  } catch (error) {
-    mkdirSync(failureDir, { recursive: true });
-    await browser.page.screenshot({ path: join(failureDir, 'page.png') }).catch(() => {});
-    console.error(`FAILED: ${error.message}\n(the page as it was: ${failureDir}/page.png)`);
-    if (browser.problems.length) console.error(browser.problems.join('\n'));
-    process.exitCode = 1;
-  } finally {
-    await browser.close();
-    await site.close();
-  }
-}
-
-await main(process.argv.slice(2));
+await runPageCheck(process.argv.slice(2), null, WINDOW_ARGS, async (page, site) => {
+  await fullScreenAndBack(page, site.url);
+  await refitsWithoutTheButtonsLine(page);
+  await pressEscape(page);
+  await waitFor(() => page.isVisible('#ended'), 'Escape to end the game at last');
+});

@@ -2,10 +2,7 @@
 // and focus, the page hidden and shown again, for a while. No error may reach
 // the page, and afterwards the game still runs its frames and ends cleanly.
 // Usage: node monkey_test.mjs SITE-DIR FAILURE-DIR [SECONDS] [SEED]
-import { mkdirSync, rmSync } from 'node:fs';
-import { join, resolve } from 'node:path';
-
-import { CheckFailed, openBrowser, readCanvas, serveSite, sleep, waitFor } from './browser.mjs';
+import { CheckFailed, readCanvas, runPageCheck, sleep, waitFor } from './browser.mjs';
 
 const WINDOW = { width: 800, height: 800 };
 const KEYS = ['ArrowUp', 'ArrowDown', 'ArrowLeft', 'ArrowRight', 'Space', 'KeyP', 'F1', 'KeyW',
@@ -132,12 +129,8 @@ async function endCleanly(page) {
   }, 'Escape to end the game', 5000, 200);
 }
 
-async function main([siteArg, failureArg, secondsArg = '30', seedArg = '1']) {
-  const failureDir = resolve(failureArg);
-  rmSync(failureDir, { recursive: true, force: true });
-  const site = await serveSite(resolve(siteArg));
-  const browser = await openBrowser(WINDOW);
-  const page = browser.page;
+const [siteArg, failureArg, secondsArg = '30', seedArg = '1'] = process.argv.slice(2);
+await runPageCheck([siteArg, failureArg], WINDOW, [], async (page, site) => {
   const next = random(Number(seedArg));
   let acts = 0;
   try {
@@ -154,19 +147,9 @@ async function main([siteArg, failureArg, secondsArg = '30', seedArg = '1']) {
     await endCleanly(page);
     await framesGoOn(page);
     await endCleanly(page);
-    check(browser.problems.length === 0, `the page reported:\n${browser.problems.join('\n')}`);
-    console.log(`passed; ${acts} acts from seed ${seedArg}`);
   } catch (error) {
-    mkdirSync(failureDir, { recursive: true });
-    await page.screenshot({ path: join(failureDir, 'page.png') }).catch(() => {});
-    console.error(`FAILED after ${acts} acts from seed ${seedArg}: ${error.message}\n` +
-                  `(the page as it was: ${failureDir}/page.png)`);
-    if (browser.problems.length) console.error(browser.problems.join('\n'));
-    process.exitCode = 1;
-  } finally {
-    await browser.close();
-    await site.close();
+    error.message = `after ${acts} acts from seed ${seedArg}: ${error.message}`;
+    throw error;
   }
-}
-
-await main(process.argv.slice(2));
+  return `${acts} acts from seed ${seedArg}`;
+});

@@ -3,11 +3,11 @@
 // with the server gone, a reload still shows the title and no request fails;
 // and a different site on the same address replaces the old cache.
 // Usage: node offline_test.mjs SITE-DIR FAILURE-DIR
-import { cpSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 
-import { CheckFailed, openBrowser, readCanvas, serveSite, waitFor } from './browser.mjs';
+import { CheckFailed, readCanvas, runPageCheck, serveSite, waitFor } from './browser.mjs';
 import { isTitle } from './screen.mjs';
 
 const WINDOW = { width: 800, height: 800 };
@@ -51,15 +51,10 @@ function anotherSite(siteDir) {
   return dir;
 }
 
-async function main([siteArg, failureArg]) {
-  const failureDir = resolve(failureArg);
-  rmSync(failureDir, { recursive: true, force: true });
-  const siteDir = resolve(siteArg);
-  let site = await serveSite(siteDir);
-  const port = new URL(site.url).port;
-  const browser = await openBrowser(WINDOW);
-  const page = browser.page;
-  const nextDir = anotherSite(siteDir);
+const [siteArg] = process.argv.slice(2);
+await runPageCheck(process.argv.slice(2), WINDOW, [], async (page, site) => {
+  const nextDir = anotherSite(resolve(siteArg));
+  let next = null;
   try {
     await page.goto(site.url);
     await checkManifest(page, site);
@@ -70,25 +65,15 @@ async function main([siteArg, failureArg]) {
     await page.reload();
     await waitFor(async () => isTitle(await readCanvas(page)), 'the title offline');
 
-    site = await serveSite(nextDir, port);
+    next = await serveSite(nextDir, new URL(site.url).port);
     await page.reload();
     await waitFor(async () => {
       const names = await cacheNames(page);
       return names.length === 1 && names[0] === `${firstCache}-next`;
     }, 'the new site to replace the old cache');
-    check(browser.problems.length === 0, `the page reported:\n${browser.problems.join('\n')}`);
-    console.log(`passed; caches: ${firstCache}, then ${firstCache}-next`);
-  } catch (error) {
-    mkdirSync(failureDir, { recursive: true });
-    await page.screenshot({ path: join(failureDir, 'page.png') }).catch(() => {});
-    console.error(`FAILED: ${error.message}\n(the page as it was: ${failureDir}/page.png)`);
-    if (browser.problems.length) console.error(browser.problems.join('\n'));
-    process.exitCode = 1;
+    return `caches: ${firstCache}, then ${firstCache}-next`;
   } finally {
-    await browser.close();
-    await site.close();
+    await next?.close();
     rmSync(nextDir, { recursive: true, force: true });
   }
-}
-
-await main(process.argv.slice(2));
+});

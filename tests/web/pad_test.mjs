@@ -4,10 +4,7 @@
 // line shows once the pad is used, a pad without the standard mapping is
 // ignored, and a page without the Gamepad API or a pad reports no error.
 // Usage: node pad_test.mjs SITE-DIR FAILURE-DIR
-import { mkdirSync, rmSync } from 'node:fs';
-import { join, resolve } from 'node:path';
-
-import { CheckFailed, openBrowser, readCanvas, serveSite, sleep, waitFor } from './browser.mjs';
+import { CheckFailed, readCanvas, runPageCheck, sleep, waitFor } from './browser.mjs';
 import { headCell, isTitle, showsLevelBanner, showsPauseBanner } from './screen.mjs';
 
 const HOLD_MS = 150; // a press shorter than a frame is missed by design
@@ -163,27 +160,8 @@ async function playWithoutTheApi(page, url) {
   await game.waitForScreen(showsLevelBanner, 'Space to begin a game without the Gamepad API');
 }
 
-async function main([siteArg, failureArg]) {
-  const failureDir = resolve(failureArg);
-  rmSync(failureDir, { recursive: true, force: true });
-  const site = await serveSite(resolve(siteArg));
-  const browser = await openBrowser(WINDOW);
-  try {
-    await browser.page.addInitScript(fakeGamepads);
-    await playWithThePad(browser.page, site.url);
-    await playWithoutTheApi(browser.page, site.url);
-    check(browser.problems.length === 0, `the page reported:\n${browser.problems.join('\n')}`);
-    console.log('passed');
-  } catch (error) {
-    mkdirSync(failureDir, { recursive: true });
-    await browser.page.screenshot({ path: join(failureDir, 'page.png') }).catch(() => {});
-    console.error(`FAILED: ${error.message}\n(the page as it was: ${failureDir}/page.png)`);
-    if (browser.problems.length) console.error(browser.problems.join('\n'));
-    process.exitCode = 1;
-  } finally {
-    await browser.close();
-    await site.close();
-  }
-}
-
-await main(process.argv.slice(2));
+await runPageCheck(process.argv.slice(2), WINDOW, [], async (page, site) => {
+  await page.addInitScript(fakeGamepads);
+  await playWithThePad(page, site.url);
+  await playWithoutTheApi(page, site.url);
+});

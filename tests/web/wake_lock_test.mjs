@@ -2,10 +2,7 @@
 // the pause and the end on its <body>, and holds a screen lock only in play. A
 // fake navigator.wakeLock logs each request and release.
 // Usage: node wake_lock_test.mjs SITE-DIR FAILURE-DIR
-import { mkdirSync, rmSync } from 'node:fs';
-import { join, resolve } from 'node:path';
-
-import { CheckFailed, openBrowser, serveSite, sleep, waitFor } from './browser.mjs';
+import { CheckFailed, runPageCheck, sleep, waitFor } from './browser.mjs';
 
 const HOLD_MS = 150; // a press shorter than a frame is missed by design
 const LOCKOUT_MS = 600; // the pause keys' lockout, and some
@@ -69,26 +66,7 @@ async function playAGame(page, url) {
   await reach(page, 'Escape', 'ended', 'request screen, release, request screen, release');
 }
 
-async function main([siteArg, failureArg]) {
-  const failureDir = resolve(failureArg);
-  rmSync(failureDir, { recursive: true, force: true });
-  const site = await serveSite(resolve(siteArg));
-  const browser = await openBrowser(WINDOW);
-  try {
-    await browser.page.addInitScript(fakeWakeLock);
-    await playAGame(browser.page, site.url);
-    check(browser.problems.length === 0, `the page reported:\n${browser.problems.join('\n')}`);
-    console.log('passed');
-  } catch (error) {
-    mkdirSync(failureDir, { recursive: true });
-    await browser.page.screenshot({ path: join(failureDir, 'page.png') }).catch(() => {});
-    console.error(`FAILED: ${error.message}\n(the page as it was: ${failureDir}/page.png)`);
-    if (browser.problems.length) console.error(browser.problems.join('\n'));
-    process.exitCode = 1;
-  } finally {
-    await browser.close();
-    await site.close();
-  }
-}
-
-await main(process.argv.slice(2));
+await runPageCheck(process.argv.slice(2), WINDOW, [], async (page, site) => {
+  await page.addInitScript(fakeWakeLock);
+  await playAGame(page, site.url);
+});
