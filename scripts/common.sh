@@ -3,6 +3,14 @@
 
 BRENMOOR_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
+# One date for every artefact, so that two builds of one source give the same
+# bytes: that of the top entry of debian/changelog, which a source tarball
+# without .git has too. A date already set wins; dpkg-buildpackage sets the same.
+changelog_date() {
+  date -u -d "$(sed -n 's/^ -- .*>  //p' "$BRENMOOR_ROOT/debian/changelog" | head -n 1)" +%s
+}
+export SOURCE_DATE_EPOCH="${SOURCE_DATE_EPOCH:-$(changelog_date)}"
+
 # What building the game needs (Python's fontTools cuts its font down).
 BRENMOOR_PACKAGES=(
   g++ cmake ninja-build pkg-config libsdl2-dev libx11-dev libstb-dev fonts-liberation2
