@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Checks the Windows game's .exe: it imports only DLLs that every Windows has,
+and not XInput, which it loads at run time, since not every Windows has that;
 it loads at a random address and keeps its data out of execution (Windows'
-hardening), its version record names the product in Spanish with code page
-1252, and its icon holds every size Windows asks for."""
+hardening); its header holds no time, so that two builds give the same bytes;
+its version record names the product in Spanish with code page 1252, and its
+icon holds every size Windows asks for."""
 
 import argparse
 import re
@@ -15,7 +17,10 @@ SYSTEM_DLLS = {"kernel32.dll", "user32.dll", "gdi32.dll", "winmm.dll", "msvcrt.d
 VERSION = (1, 0, 0, 22)
 LANGUAGE = 0x0C0A  # Spanish, modern sort
 CODE_PAGE = 1252
+# Loaded by name at run time, the first one found.
+XINPUT_DLLS = ["XInput1_4.dll", "XInput9_1_0.dll"]
 STRINGS = {
+    "CompanyName": "the Brenmoor Snake developers",
     "FileDescription": "Brenmoor Snake",
     "ProductName": "Brenmoor Snake",
     "FileVersion": "1.0.0.22",
@@ -32,6 +37,12 @@ def output_of(command, text=True):
 
 def imported_dlls(headers):
     return re.findall(r"DLL Name: (\S+)", headers)
+
+
+def header_time(image):
+    """The time stamp of the COFF header, after the PE signature."""
+    pe_offset = struct.unpack_from("<I", image, 0x3C)[0]
+    return struct.unpack_from("<I", image, pe_offset + 8)[0]
 
 
 def dll_characteristics(headers):
@@ -113,6 +124,14 @@ def main():
     print(f"imports: {', '.join(dlls)}")
     problems = [f"imports {dll}, which Windows does not ship" for dll in dlls
                 if dll.lower() not in SYSTEM_DLLS]
+    problems += [f"imports {dll}: XInput must be loaded at run time" for dll in dlls
+                 if dll.lower().startswith("xinput")]
+    with open(args.exe, "rb") as exe:
+        image = exe.read()
+    problems += [f"does not name {dll} to load it" for dll in XINPUT_DLLS
+                 if dll.encode("utf-16-le") not in image]
+    if header_time(image) != 0:
+        problems.append(f"the header holds the time {header_time(image)}, not 0")
     missing = HARDENING - dll_characteristics(headers)
     if missing:
         problems.append(f"the .exe lacks {', '.join(sorted(missing))}")
