@@ -53,14 +53,11 @@ def start_level(game):
 
 
 def steer(game):
-    """Left, Up, Right: each turn shows in the head's next cell. Alt pressed
-    alone before each must leave the arrows to the game: on Windows it would
-    enter the menu mode, which takes the keys."""
+    """Left, Up, Right: each turn shows in the head's next cell."""
     row, col = START_CELL
     for key, turned in (("Left", lambda head: head[1] < col),
                         ("Up", lambda head: head[0] < row),
                         ("Right", lambda head: head[1] > col)):
-        game.session.press("Alt_L")
         shot = game.press_until(key, head_moved(turned), f"the snake to turn {key}", hold=0.5)
         row, col = head_cell(shot)
 

@@ -9,6 +9,7 @@ holds a file of the player's: the uninstall leaves that file alone."""
 import argparse
 import filecmp
 import os
+import pwd
 import subprocess
 import sys
 
@@ -32,6 +33,7 @@ RECORD = {
 ABORTED = 2  # NSIS's exit code for an install the script stopped
 PLAYERS_FILE = "mis-records.txt"
 CUSTOM_FOLDER = r"C:\Juegos\Serpiente"
+CUSTOM_FOLDER_IN_PREFIX = ("Juegos", "Serpiente")
 
 
 def check(condition, problem):
@@ -43,6 +45,7 @@ class Installer:
     def __init__(self, session, setup):
         self.session = session
         self.setup = setup
+        self.user = pwd.getpwuid(os.getuid()).pw_name  # Wine names the profile after it
 
     def wine(self, *command, check_code=True):
         result = self.session.run(["wine", *command], check=False, timeout=120)
@@ -51,12 +54,11 @@ class Installer:
                               f"{result.stderr.decode(errors='replace')}")
         return result
 
-    def unix_path(self, windows_path):
-        return self.session.run(["winepath", "-u", windows_path]).stdout.decode().strip()
+    def drive_c(self, *parts):
+        return os.path.join(self.session.wine_prefix, "drive_c", *parts)
 
-    def expand(self, variable):
-        echoed = self.wine("cmd", "/c", "echo", f"%{variable}%").stdout.decode().strip()
-        return self.unix_path(echoed)
+    def profile(self, *parts):
+        return self.drive_c("users", self.user, *parts)
 
     def install(self, *options):
         return self.wine(self.setup, "/S", *options, check_code=False).returncode
@@ -77,8 +79,12 @@ class Installer:
         """The uninstaller copies itself away and returns at once: done when
         its record and its own file are gone."""
         self.wine(os.path.join(folder, UNINSTALLER), "/S")
-        wait_for(lambda: self.record() is None and not os.path.exists(
-            os.path.join(folder, UNINSTALLER)), "the uninstaller to finish", timeout=60)
+        wait_for(lambda: not os.path.exists(os.path.join(folder, UNINSTALLER))
+                 and self.record() is None, "the uninstaller to finish", timeout=60)
+
+
+def files_in(folder):
+    return set(os.listdir(folder)) if os.path.isdir(folder) else set()
 
 
 def check_record(record, folder_windows, files_bytes):
@@ -95,18 +101,17 @@ def check_record(record, folder_windows, files_bytes):
 
 
 def default_install(session, installer, build_exe):
-    folder_windows = installer.wine("cmd", "/c", "echo", r"%LOCALAPPDATA%\Programs").stdout
-    folder_windows = folder_windows.decode().strip() + "\\" + TITLE
-    folder = installer.unix_path(folder_windows)
+    folder = installer.profile("AppData", "Local", "Programs", TITLE)
+    folder_windows = rf"C:\users\{installer.user}\AppData\Local\Programs\{TITLE}"
     code = installer.install()
     check(code == 0, f"the silent install ended with {code}")
-    found = set(os.listdir(folder))
+    found = files_in(folder)
     check(found == INSTALLED, f"{folder} holds {sorted(found)}")
     check(filecmp.cmp(os.path.join(folder, EXE), build_exe, shallow=False),
           "the installed game is not the packed one")
 
-    shortcut = os.path.join(installer.expand("APPDATA"), "Microsoft", "Windows", "Start Menu",
-                            "Programs", f"{TITLE}.lnk")
+    shortcut = installer.profile("AppData", "Roaming", "Microsoft", "Windows", "Start Menu",
+                                 "Programs", f"{TITLE}.lnk")
     check(os.path.isfile(shortcut), f"no shortcut {shortcut}")
     with open(shortcut, "rb") as link:
         target = link.read()
@@ -135,16 +140,18 @@ def default_install(session, installer, build_exe):
 
 
 def install_beside_players_file(installer):
-    folder = installer.unix_path(CUSTOM_FOLDER)
+    folder = installer.drive_c(*CUSTOM_FOLDER_IN_PREFIX)
     os.makedirs(folder, exist_ok=True)
     with open(os.path.join(folder, PLAYERS_FILE), "w") as players:
         players.write("1500 puntos\n")
     code = installer.install(f"/D={CUSTOM_FOLDER}")
     check(code == 0, f"the install into {CUSTOM_FOLDER} ended with {code}")
-    found = set(os.listdir(folder))
+    found = files_in(folder)
     check(found == INSTALLED | {PLAYERS_FILE}, f"{folder} holds {sorted(found)}")
+    location = (installer.record() or {}).get("InstallLocation")
+    check(location == ("REG_SZ", CUSTOM_FOLDER), f"InstallLocation is {location}")
     installer.uninstall(folder)
-    found = set(os.listdir(folder))
+    found = files_in(folder)
     check(found == {PLAYERS_FILE}, f"after the uninstall {folder} holds {sorted(found)}")
 
 
