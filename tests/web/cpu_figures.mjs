@@ -54,16 +54,17 @@ async function press(page, key) {
   await page.keyboard.up(key);
 }
 
-// The head's cell, read in the page from the cell centres alone: reading the
-// whole picture out, as the tests do, would cost the page more than the game.
+// The head's cell, read in the page from the rows of cell centres alone:
+// reading the whole picture out, as the tests do, would cost the page more
+// than the game does.
 function headInPage(page) {
   return page.evaluate((colours) => {
-    const canvas = document.getElementById('game');
-    const rgba = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    const context = document.getElementById('game').getContext('2d');
     const heads = new Set(colours);
     for (let row = 0; row < 33; row++) {
+      const rgba = context.getImageData(0, row * 17 + 8, 561, 1).data;
       for (let col = 0; col < 33; col++) {
-        const i = ((row * 17 + 8) * canvas.width + col * 17 + 8) * 4;
+        const i = (col * 17 + 8) * 4;
         if (heads.has([rgba[i], rgba[i + 1], rgba[i + 2]].join())) return [row, col];
       }
     }
