@@ -34,6 +34,12 @@ std::optional<std::string_view> DriverToAsk(const char* user_driver, const char*
   return WAYLAND;
 }
 
+bool WaylandAsked() {
+  const char* user_driver = getenv("SDL_VIDEODRIVER");
+  if (Set(user_driver)) return std::string_view(user_driver) == WAYLAND;
+  return DriverToAsk(user_driver, getenv("WAYLAND_DISPLAY")).has_value();
+}
+
 void StartVideo() {
   const char* user_driver = getenv("SDL_VIDEODRIVER");
   const std::optional<std::string_view> asked = DriverToAsk(user_driver, getenv("WAYLAND_DISPLAY"));

@@ -13,6 +13,9 @@ namespace brenmoor {
 // choice. Null stands for a variable not set.
 std::optional<std::string_view> DriverToAsk(const char* user_driver, const char* wayland_display);
 
+// Whether the game asks SDL for Wayland, or the user does.
+bool WaylandAsked();
+
 // Starts SDL's video on the driver the environment calls for. Where Wayland
 // cannot start, it says so in one line on standard error and starts on X11.
 // Throws std::runtime_error when no driver starts, or when SDL would fall back

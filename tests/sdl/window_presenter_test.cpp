@@ -125,18 +125,24 @@ TEST(WindowPresenter, AlternatingBuffersEachShowTheImageAndCoverWhatChanged) {
   Fill(image, clNavy);
   presenter.Present(image);
   std::vector<Color> before(std::size_t(Canvas::WIDTH * Canvas::HEIGHT));
-  const int rows[][2] = {{100, 110}, {300, 320}, {100, 110}, {400, 401}, {300, 320}};
-  Color colour = clYellow;
-  for (const auto& band : rows) {
+  struct Drawn {
+    int top, bottom;
+    Color colour;
+  };
+  // A band drawn and then undone: the older buffer already holds the undone
+  // rows, the picture shown does not.
+  const Drawn frames[] = {{100, 110, clYellow}, {100, 110, clNavy}, {300, 320, clYellow},
+                          {400, 401, clYellow}, {300, 320, clNavy}, {400, 401, clNavy}};
+  for (const Drawn& drawn : frames) {
     for (int y = 0; y < Canvas::HEIGHT; ++y) {
-      for (int x = 0; x < Canvas::WIDTH; ++x)
+      for (int x = 0; x < Canvas::WIDTH; ++x) {
         before[std::size_t(y * Canvas::WIDTH + x)] = image.Pixels(x, y);
+      }
     }
     image.NewColumnRecord();
-    colour = colour == clYellow ? clNavy : clYellow;
-    image.pen.color = colour;
-    image.brush.color = colour;
-    image.Rectangle(0, band[0], Canvas::WIDTH, band[1]);
+    image.pen.color = drawn.colour;
+    image.brush.color = drawn.colour;
+    image.Rectangle(0, drawn.top, Canvas::WIDTH, drawn.bottom);
     ASSERT_TRUE(presenter.Present(image));
     ExpectPicture(image, *buffers.shown_surface, {2, 0, 0});
     const SDL_Rect& shown = buffers.shown.back();
