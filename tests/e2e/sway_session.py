@@ -177,6 +177,10 @@ class SwaySession(Session):
         finally:
             self.keyboard.key(key, RELEASED)
 
+    def tile(self, game):
+        """Gives the window back to sway's tiling, which sizes it to the screen."""
+        self.swaymsg(f"[con_id={game.view()['id']}]", "floating", "disable")
+
     def keep_focus_from_new_windows(self):
         """sway focuses the first window on a workspace whatever no_focus says:
         another window comes first and keeps the focus."""
