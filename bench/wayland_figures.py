@@ -138,7 +138,7 @@ def print_tables(figures, times, build):
     print(f"| the game | {1000 * game:.0f} |")
     print(f"| the bare SDL window (bench/sdl/bare_window.cpp) | {1000 * bare:.0f} |")
     print(f"| difference | {1000 * (game - bare):+.0f} |")
-    print("\n| benchmark (median of 5): a frame that changes every row | time |")
+    print("\n| benchmark (median of 5): a frame into a window's buffer | time |")
     print("|---|---|")
     for name, real, unit in benchmarks(build):
         print(f"| {name} | {real:.3g} {unit} |")
