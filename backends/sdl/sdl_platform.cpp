@@ -8,7 +8,6 @@
 #include <span>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "backends/common/clock_seed.h"
@@ -62,7 +61,8 @@ void SdlPlatform::Impl::Handle(const SDL_Event& event) {
   } else if (event.type == SDL_WINDOWEVENT) {
     // Closing the only window ends the game, as Escape does.
     if (event.window.event == SDL_WINDOWEVENT_CLOSE) quit = true;
-    // A new size (full screen and back, a tile, another scale) brings new
+    // An exposed window gets the image as it stands, never a frame run for it;
+    // a new size (full screen and back, a tile, another scale) brings new
     // buffers to fill.
     if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
         event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
