@@ -42,8 +42,9 @@ def test_user():
     try:
         entry = pwd.getpwnam(TEST_USER)
     except KeyError:
+        # A test started beside this one may make the user first.
         subprocess.run(["useradd", "--system", "--user-group", "--no-create-home",
-                        "--shell", "/usr/sbin/nologin", TEST_USER], check=True)
+                        "--shell", "/usr/sbin/nologin", TEST_USER], capture_output=True)
         entry = pwd.getpwnam(TEST_USER)
     return entry.pw_uid, entry.pw_gid, entry.pw_dir
 
