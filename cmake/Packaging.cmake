@@ -18,6 +18,9 @@ set(BRENMOOR_MAINTAINER "Brenmoor Snake developers <no-address-yet@brenmoor-snak
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${BRENMOOR_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# SDL draws a Wayland window's frame with libdecor where the compositor leaves
+# that to the client (GNOME's does); libdecor draws nothing without a plugin.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS libdecor-0-plugin-1-cairo)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # Directories as Debian wants them, whatever the umask of the build.
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS

@@ -13,8 +13,8 @@ export SOURCE_DATE_EPOCH="${SOURCE_DATE_EPOCH:-$(changelog_date)}"
 
 # What building the game needs (Python's fontTools cuts its font down).
 BRENMOOR_PACKAGES=(
-  g++ cmake ninja-build pkg-config libsdl2-dev libx11-dev libstb-dev fonts-liberation2
-  python3 fonttools
+  g++ cmake ninja-build pkg-config libsdl2-dev libx11-dev libwayland-dev libstb-dev
+  fonts-liberation2 python3 fonttools
 )
 
 # What the tests, the benchmarks and the other builds need besides.
@@ -24,6 +24,13 @@ BRENMOOR_TEST_PACKAGES=(
   clang-14 libclang-rt-14-dev
   emscripten nodejs chromium
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest wine wine64 icoutils unzip nsis
+  grim
+)
+
+# Test packages installed without their recommends: sway's would bring a
+# terminal, a menu and wallpapers that the headless session has no use for.
+BRENMOOR_TEST_PACKAGES_BARE=(
+  sway
 )
 
 # missing_packages PACKAGE...: those of them not installed.
@@ -36,24 +43,33 @@ missing_packages() {
   done
 }
 
-# install_missing_packages [PACKAGE...]: by default, the packages of both lists.
+# install_missing_packages [PACKAGE...]: by default, the packages of the three
+# lists, those of BRENMOOR_TEST_PACKAGES_BARE without their recommends.
 install_missing_packages() {
-  local wanted=("$@")
+  local wanted=("$@") bare=()
   if [ "${#wanted[@]}" -eq 0 ]; then
     wanted=("${BRENMOOR_PACKAGES[@]}" "${BRENMOOR_TEST_PACKAGES[@]}")
+    bare=("${BRENMOOR_TEST_PACKAGES_BARE[@]}")
   fi
-  local missing
+  local missing missing_bare
   mapfile -t missing < <(missing_packages "${wanted[@]}")
-  if [ "${#missing[@]}" -eq 0 ]; then
+  mapfile -t missing_bare < <(missing_packages "${bare[@]}")
+  if [ "${#missing[@]}" -eq 0 ] && [ "${#missing_bare[@]}" -eq 0 ]; then
     return
   fi
   local sudo=()
   if [ "$(id -u)" -ne 0 ]; then
     sudo=(sudo)
   fi
-  echo "Installing ${missing[*]}"
+  echo "Installing ${missing[*]} ${missing_bare[*]}"
   "${sudo[@]}" apt-get update
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
+  if [ "${#missing[@]}" -ne 0 ]; then
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
+  fi
+  if [ "${#missing_bare[@]}" -ne 0 ]; then
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends \
+      "${missing_bare[@]}"
+  fi
 }
 
 # configure_tree DIR [CMAKE_OPTION...]: DIR is relative to the repository root.

@@ -2,23 +2,24 @@
 #include "backends/sdl/sdl_platform.h"
 
 #include <SDL.h>
+#include <stdlib.h>
 
 #include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "backends/common/clock_seed.h"
 #include "backends/sdl/desktop_scale.h"
+#include "backends/sdl/display_wait.h"
 #include "backends/sdl/full_screen.h"
 #include "backends/sdl/gamepads.h"
-#include "backends/common/image_placement.h"
 #include "backends/sdl/sdl_keymap.h"
-#include "backends/sdl/surface_update.h"
 #include "backends/sdl/unused_services.h"
-#include "backends/sdl/x11_wait.h"
+#include "backends/sdl/video_driver.h"
+#include "backends/sdl/window_buffers.h"
+#include "backends/sdl/window_presenter.h"
 #include "backends/sdl/x11_window_loss.h"
 #include "graphics/canvas.h"
 #include "graphics/icon.h"
@@ -28,14 +29,6 @@ namespace {
 
 [[noreturn]] void FailWithSdlError(const char* what) {
   throw std::runtime_error(std::string(what) + ": " + SDL_GetError());
-}
-
-// With no display SDL falls back to a window nobody sees, which would never
-// get the focus the game waits for. A driver chosen on purpose is kept.
-bool HasNoDisplay() {
-  if (SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr) return false;
-  std::string_view driver = SDL_GetCurrentVideoDriver();
-  return driver == "offscreen" || driver == "dummy";
 }
 
 void SetIcon(SDL_Window* window) {
@@ -51,27 +44,16 @@ void SetIcon(SDL_Window* window) {
 
 struct SdlPlatform::Impl {
   SDL_Window* window = nullptr;
-  std::unique_ptr<X11Wait> wait;
+  std::unique_ptr<DisplayWait> wait;
+  std::unique_ptr<WindowBuffers> buffers;
+  std::optional<WindowPresenter> presenter;
   IdleHandler idle;
   bool quit = false;
-  // The window's surface holds the last image presented, to repaint the window
-  // from when it is exposed: the image as it was at its change count
-  // presented_changes.
-  SDL_Surface* presented_on = nullptr;
-  std::uint64_t presented_changes = 0;
-  // The image last presented and where, to fill a resized window from it.
-  const Canvas* image = nullptr;
-  Placement placement;
   std::optional<Gamepads> gamepads;
 
-  void Repaint();
   void Handle(const SDL_Event& event);
-  void Present(const Canvas& image);
+  void Repaint();
 };
-
-void SdlPlatform::Impl::Repaint() {
-  if (presented_on != nullptr) SDL_UpdateWindowSurface(window);
-}
 
 void SdlPlatform::Impl::Handle(const SDL_Event& event) {
   if (event.type == SDL_QUIT) {
@@ -79,9 +61,13 @@ void SdlPlatform::Impl::Handle(const SDL_Event& event) {
   } else if (event.type == SDL_WINDOWEVENT) {
     // Closing the only window ends the game, as Escape does.
     if (event.window.event == SDL_WINDOWEVENT_CLOSE) quit = true;
-    if (event.window.event == SDL_WINDOWEVENT_EXPOSED) Repaint();
-    // A new size (full screen and back) brings a new surface to fill.
-    if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && image != nullptr) Present(*image);
+    // An exposed window gets the image as it stands, never a frame run for it;
+    // a new size (full screen and back, a tile, another scale) brings new
+    // buffers to fill.
+    if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+        event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+      Repaint();
+    }
   } else if (event.type == SDL_KEYDOWN && IsFullScreenChord(event.key)) {
     ToggleFullScreen(window);
   } else {
@@ -89,46 +75,25 @@ void SdlPlatform::Impl::Handle(const SDL_Event& event) {
   }
 }
 
-void SdlPlatform::Impl::Present(const Canvas& shown) {
-  image = &shown;
-  SDL_Surface* surface = SDL_GetWindowSurface(window);
-  if (surface == nullptr || surface->w < Canvas::WIDTH || surface->h < Canvas::HEIGHT) return;
-  Placement place = PlaceImage(surface->w, surface->h);
-  // The margins of an image placed anew are black; the image itself is
-  // compared with what the surface holds, whatever that is. Otherwise only the
-  // rows drawn on since the last present can differ.
-  bool placed_anew = surface != presented_on || place != placement;
-  if (!placed_anew && shown.changes() == presented_changes) return;
-  if (placed_anew) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
-  if (SDL_LockSurface(surface) != 0) return;
-  Span band = CopyChangedRows(shown, *surface, place, placed_anew ? 0 : presented_changes);
-  SDL_UnlockSurface(surface);
-  presented_on = surface;
-  presented_changes = shown.changes();
-  placement = place;
-  if (placed_anew) {
-    SDL_UpdateWindowSurface(window);
-  } else if (!band.empty()) {
-    SDL_Rect rect = SurfaceRect(band, place);
-    SDL_UpdateWindowSurfaceRects(window, &rect, 1);
-  } else {
-    return;
-  }
-  wait->RepliesRead();
+void SdlPlatform::Impl::Repaint() {
+  if (presenter->Repaint()) wait->RepliesRead();
 }
 
 SdlPlatform::SdlPlatform() : impl_(std::make_unique<Impl>()) {
-  // Else SDL takes a GL path that recreates the window and delays the first frame.
+  // Else SDL takes a GL path that recreates the window and delays the first
+  // frame; on Wayland the game never asks SDL for the window's surface.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_APP_NAME, BRENMOOR_TITLE);
+  // Wayland compositors find the menu entry, and with it the icon, by the
+  // app_id, which SDL 2.26 takes from this variable only; one the user set wins.
+  setenv("SDL_VIDEO_WAYLAND_WMCLASS", BRENMOOR_APP_ID, 0);
   SkipUnusedServices();
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) FailWithSdlError("Cannot start SDL video");
-  if (HasNoDisplay()) {
-    SDL_Quit();
-    throw std::runtime_error("No display to open the window on");
-  }
-  impl_->window = SDL_CreateWindow(BRENMOOR_TITLE, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   Canvas::WIDTH, Canvas::HEIGHT, SDL_WINDOW_HIDDEN);
+  StartVideo();
+  // High DPI: on Wayland, buffers in the output's pixels (1122 x 1122 at scale
+  // 2) that the game fills itself, not 561 x 561 ones the compositor enlarges.
+  impl_->window =
+      SDL_CreateWindow(BRENMOOR_TITLE, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                       Canvas::WIDTH, Canvas::HEIGHT, SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI);
   if (impl_->window == nullptr) {
     SDL_Quit();
     FailWithSdlError("Cannot open the window");
@@ -136,15 +101,19 @@ SdlPlatform::SdlPlatform() : impl_(std::make_unique<Impl>()) {
   SetIcon(impl_->window);
   ApplyDesktopScale(impl_->window);
   TreatWindowLossAsClose(impl_->window);
+  impl_->buffers = MakeWindowBuffers(impl_->window);
+  impl_->presenter.emplace(*impl_->buffers);
   // Before the pads, so that any thread SDL starts for them inherits the
   // signal mask of the wait.
-  impl_->wait = std::make_unique<X11Wait>(impl_->window);
+  impl_->wait = MakeDisplayWait(impl_->window);
   impl_->gamepads.emplace();
 }
 
 SdlPlatform::~SdlPlatform() {
   impl_->gamepads.reset();      // before SDL_Quit, which frees the pads it knows
   if (WindowWasLost()) return;  // the process ends next and frees it all
+  impl_->presenter.reset();
+  impl_->buffers.reset();  // before the window whose surface they fill
   SDL_DestroyWindow(impl_->window);
   SDL_Quit();
 }
@@ -155,6 +124,10 @@ SdlPlatform::~SdlPlatform() {
 // none costs no read of the connection.
 int SdlPlatform::RunMessageLoop() {
   SDL_ShowWindow(impl_->window);
+  // A Wayland window appears only once a picture is committed to it, and the
+  // frames that would draw one wait for the focus: the image as it stands goes
+  // to the window at once, on every driver.
+  impl_->Repaint();
   SDL_Event event;
   while (!impl_->quit) {
     if (impl_->wait->EventsWaiting()) {
@@ -187,7 +160,9 @@ bool SdlPlatform::IsActive() {
   return (flags & SDL_WINDOW_INPUT_FOCUS) != 0 && (flags & SDL_WINDOW_MINIMIZED) == 0;
 }
 
-void SdlPlatform::Present(const Canvas& image) { impl_->Present(image); }
+void SdlPlatform::Present(const Canvas& image) {
+  if (impl_->presenter->Present(image)) impl_->wait->RepliesRead();
+}
 
 std::uint64_t SdlPlatform::ClockSeed() { return EntropyClockSeed(); }
 

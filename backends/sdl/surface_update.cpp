@@ -23,15 +23,30 @@ bool SameLayout(const SDL_Surface& surface) {
   return surface.format->format == SDL_PIXELFORMAT_RGB888;
 }
 
-// Of an enlarged row, compares one copy of each pixel: the copies are always
-// written together.
-bool SameEnlargedRow(const Canvas& image, SDL_Surface& surface, Placement place, int y) {
+// Of an enlarged row, compares one copy of each pixel of these columns: the
+// copies are always written together.
+bool SameEnlargedColumns(const Canvas& image, SDL_Surface& surface, Placement place, int y,
+                         Span columns) {
   const Color* source = ImageRow(image, y);
   const auto* shown = reinterpret_cast<const Color*>(SurfaceRow(surface, place, y));
-  for (int x = 0; x < Canvas::WIDTH; ++x) {
+  for (int x = columns.begin; x < columns.end; ++x) {
     if (shown[x * place.factor] != source[x]) return false;
   }
   return true;
+}
+
+// Writes these columns of an image row, each pixel a factor x factor square,
+// into a surface in the image's own layout.
+void CopyEnlargedColumns(const Canvas& image, SDL_Surface& surface, Placement place, int y,
+                         Span columns) {
+  const Color* source = ImageRow(image, y);
+  std::uint8_t* row = SurfaceRow(surface, place, y);
+  for (int copy = 0; copy < place.factor; ++copy) {
+    Color* shown = reinterpret_cast<Color*>(row + copy * surface.pitch);
+    for (int x = columns.begin; x < columns.end; ++x) {
+      std::fill_n(shown + x * place.factor, place.factor, source[x]);
+    }
+  }
 }
 
 // Widens a row of converted pixels in place, from the right so that no pixel
@@ -83,14 +98,14 @@ void CopyRows(const Canvas& image, SDL_Surface& surface, Placement place, Span b
 }
 
 // Copies what differs of the image row's columns drawn on since `since`, and
-// tells whether anything did. An enlarged row is compared and copied whole.
+// tells whether anything did.
 bool CopyChangedPart(const Canvas& image, SDL_Surface& surface, Placement place,
                      std::uint64_t since, int y) {
   const Span columns = image.ChangedColumns(y, since);
   if (columns.empty()) return false;
   if (place.factor != 1) {
-    if (SameEnlargedRow(image, surface, place, y)) return false;
-    CopyRows(image, surface, place, {y, y + 1});
+    if (SameEnlargedColumns(image, surface, place, y, columns)) return false;
+    CopyEnlargedColumns(image, surface, place, y, columns);
     return true;
   }
   const Color* source = ImageRow(image, y) + columns.begin;
@@ -118,6 +133,16 @@ Span CopyChangedRows(const Canvas& image, SDL_Surface& surface, Placement place,
     band.end = y + 1;
   }
   return band;
+}
+
+Span RowsChangedSince(const Canvas& image, std::uint64_t since) {
+  Span rows{Canvas::HEIGHT, Canvas::HEIGHT};
+  for (int y = 0; y < Canvas::HEIGHT; ++y) {
+    if (image.RowChange(y) <= since) continue;
+    rows.begin = std::min(rows.begin, y);
+    rows.end = y + 1;
+  }
+  return rows;
 }
 
 SDL_Rect SurfaceRect(Span band, Placement place) {

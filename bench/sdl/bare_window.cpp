@@ -3,7 +3,7 @@
 // the 3 ms idle cadence. Usage: brenmoor-bare-window delay|poll
 //   delay  sleeps with SDL_Delay(3), then polls SDL's queue (the plain shape)
 //   poll   waits up to 3 ms on the X connection and pumps SDL's events only when
-//          the connection has data or SDL already holds events
+//          the connection has data or SDL already holds events (X11 only)
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <poll.h>
@@ -66,9 +66,13 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: brenmoor-bare-window delay|poll\n");
     return 2;
   }
-  // The window surface without a GL renderer behind it, as the game has it.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
+  // The window surface without a GL renderer behind it, as the game has it
+  // through X11. SDL 2.26 has no other on Wayland, where the window is filled
+  // through OpenGL, as a bare SDL program's is.
+  if (std::string_view(SDL_GetCurrentVideoDriver()) != "wayland") {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
   SDL_Window* window = SDL_CreateWindow("Brenmoor Snake", SDL_WINDOWPOS_CENTERED,
                                         SDL_WINDOWPOS_CENTERED, SIDE, SIDE, 0);
   if (window == nullptr) return 1;

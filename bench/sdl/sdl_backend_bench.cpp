@@ -1,6 +1,7 @@
 // Cost of the SDL backend's per-frame work: reading a game pad into the
-// snapshot, and copying the image to a window enlarged twice (full screen on
-// 1280 x 1200) when the whole image changed and when nothing did.
+// snapshot, copying the image to a window enlarged twice (full screen on
+// 1280 x 1200) when the whole image changed and when nothing did, and what the
+// doubling of a window at scale 2 (1122 x 1122 buffers on Wayland) costs a frame.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -53,6 +54,35 @@ void BM_PresentEnlarged(benchmark::State& state) {
   SDL_FreeSurface(screen);
 }
 BENCHMARK(BM_PresentEnlarged)->ArgName("whole_image_changed")->Arg(0)->Arg(1);
+
+// Into a window's buffer at scale 1 (561 x 561) and at scale 2 (1122 x 1122,
+// each pixel doubled by the game): a frame that changes every row, and one like
+// the title's, a line a pixel wide across 500 rows drawn and drawn over in turn.
+void BM_PresentAtScale(benchmark::State& state) {
+  const int factor = int(state.range(0));
+  const bool whole = state.range(1) != 0;
+  SDL_Surface* buffer = SDL_CreateRGBSurfaceWithFormat(
+      0, Canvas::WIDTH * factor, Canvas::HEIGHT * factor, 32, SDL_PIXELFORMAT_RGB888);
+  Canvas image;
+  Fill(image, clNavy);
+  CopyChangedRows(image, *buffer, {factor, 0, 0});
+  int frame = 0;
+  for (auto _ : state) {
+    const std::uint64_t shown = image.changes();
+    image.NewColumnRecord();
+    const Color colour = (++frame & 1) != 0 ? clYellow : clNavy;
+    if (whole) {
+      Fill(image, colour);
+    } else {
+      image.pen.color = colour;
+      image.MoveTo(30, 10);
+      image.LineTo(530, 510);
+    }
+    benchmark::DoNotOptimize(CopyChangedRows(image, *buffer, {factor, 0, 0}, shown));
+  }
+  SDL_FreeSurface(buffer);
+}
+BENCHMARK(BM_PresentAtScale)->ArgNames({"scale", "whole_image"})->ArgsProduct({{1, 2}, {0, 1}});
 
 }  // namespace
 }  // namespace brenmoor

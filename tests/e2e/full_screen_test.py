@@ -6,8 +6,8 @@ switches, and the chord starts no game."""
 
 import sys
 
+from desktop_session import CheckFailed, run_game_check
 from screen_checks import SIZE, enlarged_image, is_title
-from x_session import CheckFailed, run_game_check
 
 SCREEN = (1280, 1200)
 FACTOR = 2  # the largest whole factor of 561 that fits 1200
@@ -33,18 +33,14 @@ def moved_on(game, before, check, what):
     return game.wait_for_window(lambda shot: check(shot) and shot.rgb != before.rgb, what)
 
 
-def switch(session):
-    session.run(["xdotool", "key", "--clearmodifiers", "alt+Return"])
-
-
 def full_screen(session, game, title):
-    switch(session)
+    session.press_chord("alt", "Return")
     full = game.wait_for_window(covering_screen, "the title at twice the size on the screen")
     if game.geometry() != (0, 0, *SCREEN):
         raise CheckFailed(f"the full-screen window is at {game.geometry()}, not the screen")
     moved_on(game, full, covering_screen, "frames going on in full screen")
 
-    switch(session)
+    session.press_chord("alt", "Return")
     back = game.wait_for_window(windowed, "the 561 x 561 window again")
     moved_on(game, back, windowed, "frames going on in the window again")
 

@@ -1,15 +1,15 @@
 #!/usr/bin/env python3
-"""End to end: plays a game in a private X desktop with real key presses and
-checks every step by the pixels of the window: the title screen and its option
-keys, the level intro, steering, the pause, standing still without the focus
-and quitting with Escape."""
+"""End to end: plays a game in a private desktop (X or sway) with real key
+presses and checks every step by the pixels of the window: the title screen and
+its option keys, the level intro, steering, the pause, standing still without
+the focus and quitting with Escape."""
 
 import sys
 import time
 
 from screen_checks import (MODE_LINE_Y, WALLS_LINE_Y, box_unchanged, head_cell, same_area,
                            shows_level_banner, shows_pause_banner, text_box_width)
-from x_session import CheckFailed, run_game_check, wait_for
+from desktop_session import CheckFailed, run_game_check, wait_still
 
 KEY_LOCKOUT = 0.55  # a key that acted locks all title and pause keys for 500 ms
 START_CELL = (14, 16)
@@ -62,23 +62,9 @@ def steer(game):
         row, col = head_cell(shot)
 
 
-def wait_still(game, what):
-    """Waits for identical screenshots over STILL_FOR seconds; returns the last."""
-    run = []
-
-    def still():
-        shot = game.screenshot(what.replace(" ", "-"))
-        if run and shot.rgb != run[0][1].rgb:
-            run.clear()
-        run.append((time.monotonic(), shot))
-        return shot if run[-1][0] - run[0][0] >= STILL_FOR else None
-
-    return wait_for(still, what, interval=0.2)
-
-
 def pause_and_resume(game):
     game.press_until("p", shows_pause_banner, "P to pause")
-    paused = head_cell(wait_still(game, "the snake still in the pause"))
+    paused = head_cell(wait_still(game, "the snake still in the pause", STILL_FOR))
     time.sleep(KEY_LOCKOUT)
     # Nothing shows the resume until the next move, at most 22 frames later.
     game.press_until("p", head_moved(lambda head: head != paused), "P to resume", settle=5.0)
@@ -89,15 +75,11 @@ def stand_still_without_focus(session, game):
     the snake; once it is gone the corner must be painted again."""
     before = game.screenshot("before-the-other-window")
     left, top = game.origin()
-    place = f"+{left + COVERED[0]}+{top + COVERED[1]}"
-    other = session.spawn(["xmessage", "-geometry", place, "another window"])
-    window = wait_for(lambda: session.window_ids("xmessage"), "a second window")[0]
-    session.activate(window)
-    shot = wait_still(game, "the game still without the focus")
+    other = session.open_other_window(left + COVERED[0], top + COVERED[1])
+    shot = wait_still(game, "the game still without the focus", STILL_FOR)
     if same_area(shot, before, COVERED):
         raise CheckFailed("the second window does not cover the game's corner")
-    other.terminate()
-    other.wait()
+    other.close()
     game.focus()
     still = head_cell(shot)
     game.wait_for_screen(head_moved(lambda head: head != still), "the game to go on")

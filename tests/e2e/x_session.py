@@ -1,87 +1,44 @@
 """A private X desktop (Xvfb and openbox) to drive the game with real key presses:
 the Linux build, or the Windows one under Wine. The end-to-end tests and
-bench/process_figures.py both start their desktop here.
-
-Every wait polls for a condition with a deadline, so a slow, loaded machine only
-makes the test take longer. The screenshots of a failing run are saved as PNGs.
+bench/process_figures.py both start their desktop here; desktop_session.py
+holds what it shares with the Wayland session.
 """
 
-import argparse
+import contextlib
 import os
-import shutil
 import subprocess
-import sys
-import tempfile
-import time
 
-from screen_checks import SIZE, Screenshot, is_title
+from desktop_session import (HOLD, TIMEOUT, WINDOW_TITLE, CheckFailed, Game, Session,
+                             wait_for)
+from screen_checks import Screenshot
 
-WINDOW_TITLE = "Brenmoor Snake"
-TIMEOUT = 20.0
-HOLD = 0.2  # the game reads the keyboard once per 25 ms frame
-KEPT_SHOTS = 40
+OPENBOX_CONFIG = "/etc/xdg/openbox/rc.xml"
+# A WAYLAND_DISPLAY that no compositor serves, for the game to fall back from.
+NO_COMPOSITOR = "brenmoor-no-compositor"
 
 
-class CheckFailed(Exception):
-    pass
+class XSession(Session):
+    """base_env: the environment the desktop's programs start from (this
+    process's when None). dead_wayland: offers the game a Wayland display that
+    no compositor serves, and leaves the driver to the game's choice."""
 
+    native_window_system = "x11"
 
-def wait_for(condition, what, timeout=TIMEOUT, interval=0.05):
-    deadline = time.monotonic() + timeout
-    while True:
-        result = condition()
-        if result:
-            return result
-        if time.monotonic() > deadline:
-            raise CheckFailed(f"timed out after {timeout:.0f} s waiting for {what}")
-        time.sleep(interval)
-
-
-class XSession:
-    """The desktop, its programs and their environment; leaving it ends them all.
-
-    failure_dir: where a failing run's screenshots and logs go, or None to keep none.
-    base_env: the environment the desktop's programs start from (this process's when None).
-    """
-
-    def __init__(self, failure_dir=None, wine_prefix=None, screen="1024x768", base_env=None):
-        self.failure_dir = failure_dir
+    def __init__(self, failure_dir=None, wine_prefix=None, screen="1024x768", base_env=None,
+                 dead_wayland=False):
+        super().__init__(failure_dir, screen)
         self.wine_prefix = wine_prefix
-        self.screen = screen
         self.base_env = os.environ if base_env is None else base_env
-        self.processes = []
-        self.shots = []
-        self.shots_taken = 0
-        self.logs = []
-        self.env = None
+        self.dead_wayland = dead_wayland
+        self.window_manager = None
 
-    def __enter__(self):
-        if self.failure_dir:
-            shutil.rmtree(self.failure_dir, ignore_errors=True)
-        try:
-            self._start_display()
-            self._start_window_manager()
-        except BaseException:
-            self.__exit__(*sys.exc_info())
-            raise
-        return self
+    def _start(self):
+        self._start_display()
+        self._start_window_manager()
 
-    def __exit__(self, kind, error, trace):
-        if error is not None and self.failure_dir:
-            self._save_failure(error)
+    def _stop(self):
         if self.wine_prefix and self.env:
             self.stop_wine()
-        for process in reversed(self.processes):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(timeout=5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
-        for _, log in self.logs:
-            log.close()
-        return False
 
     def _start_display(self):
         # Xvfb picks a free display number itself and reports it on the pipe.
@@ -98,6 +55,9 @@ class XSession:
             raise CheckFailed("Xvfb did not start")
         self.env = dict(self.base_env, DISPLAY=f":{display}", SDL_VIDEODRIVER="x11")
         self.env.pop("WAYLAND_DISPLAY", None)
+        if self.dead_wayland:
+            self.env.pop("SDL_VIDEODRIVER")
+            self.env["WAYLAND_DISPLAY"] = NO_COMPOSITOR
         if self.wine_prefix:
             self.env.update(WINEPREFIX=self.wine_prefix, WINEDEBUG="-all")
             self.stop_wine()
@@ -108,35 +68,66 @@ class XSession:
         self.run(["wineserver", "-k"], check=False)
         self.run(["wineserver", "-w"], check=False)
 
-    def _start_window_manager(self):
+    def _start_window_manager(self, options=()):
         """Starts openbox, and again should it end before it manages the
         display; what it printed goes with a failure's screenshots. Its start
         gets longer than a check of the game: nothing of the game is tested yet."""
-        window_manager = None
-
         def managed():
-            nonlocal window_manager
-            if window_manager is None or window_manager.poll() is not None:
-                window_manager = self.spawn(["openbox", "--sm-disable"],
-                                            stderr=self.new_log("openbox-stderr"))
+            if self.window_manager is None or self.window_manager.poll() is not None:
+                self.window_manager = self.spawn(["openbox", "--sm-disable", *options],
+                                                 stderr=self.new_log("openbox-stderr"))
             return self.run(["wmctrl", "-m"], check=False).returncode == 0
 
         wait_for(managed, "openbox to manage the display", timeout=3 * TIMEOUT, interval=0.2)
 
-    def spawn(self, command, stderr=subprocess.DEVNULL, **options):
-        process = subprocess.Popen(command, env=self.env, stdout=subprocess.DEVNULL,
-                                   stderr=stderr, **options)
-        self.processes.append(process)
-        return process
-
-    def run(self, command, check=True, timeout=TIMEOUT):
-        return subprocess.run(command, env=self.env, capture_output=True, check=check,
-                              timeout=timeout)
+    def keep_focus_from_new_windows(self):
+        """openbox again, told not to focus the windows that appear."""
+        with open(OPENBOX_CONFIG) as source:
+            config = source.read().replace("<focusNew>yes</focusNew>", "<focusNew>no</focusNew>")
+        rc = self.new_log("openbox-rc")
+        rc.write(config.encode())
+        rc.flush()
+        replaced = self.window_manager
+        self.window_manager = None
+        self._start_window_manager(["--replace", "--config-file", rc.name])
+        wait_for(lambda: replaced.poll() is not None, "the first openbox to give way")
+        wait_for(lambda: self.run(["wmctrl", "-m"], check=False).returncode == 0,
+                 "the second openbox to manage the display")
 
     def press(self, key, hold=HOLD):
         """One xdotool run holds the key, so a loaded machine cannot stretch
         the hold past the game's 500 ms key lockout."""
         self.run(["xdotool", "keydown", key, "sleep", str(hold), "keyup", key])
+
+    def press_chord(self, modifier, key):
+        self.run(["xdotool", "key", "--clearmodifiers", f"{modifier}+{key}"])
+
+    @contextlib.contextmanager
+    def held(self, key):
+        self.run(["xdotool", "keydown", key])
+        try:
+            yield
+        finally:
+            self.run(["xdotool", "keyup", key], check=False)
+
+    def scale_desktop(self, factor):
+        """Xft.dpi, and under Wine its own DPI, at 96 times the factor."""
+        dpi = 96 * factor
+        self.run(["sh", "-c", f"echo 'Xft.dpi: {dpi}' | xrdb -merge"])
+        if self.wine_prefix:
+            # Wine keeps its scale in the prefix's registry, where it stays.
+            self.run(["wine", "reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels",
+                      "/t", "REG_DWORD", "/d", str(dpi), "/f"])
+
+    def close_window(self, game):
+        self.run(["wmctrl", "-i", "-c", str(game.window)])
+
+    def open_other_window(self, left, top):
+        """A window at this position that takes the focus; close() ends it."""
+        other = self.spawn(["xmessage", "-geometry", f"+{left}+{top}", "another window"])
+        window = wait_for(lambda: self.window_ids("xmessage"), "a second window")[0]
+        self.activate(window)
+        return OtherWindow(other)
 
     def window_geometry(self, window):
         """The window's absolute position and size: x, y, width, height."""
@@ -170,39 +161,24 @@ class XSession:
         self.run(["xdotool", "windowfocus", str(window)], check=False)
         wait_for(lambda: self.focused_window() == window, f"window {window} to take the focus")
 
-    def new_log(self, name):
-        log = tempfile.NamedTemporaryFile(prefix=f"{name}-", suffix=".txt")
-        self.logs.append((name, log))
-        return log
-
     def launch_game(self, binary):
-        return Game(self, binary)
-
-    def record(self, label, shot):
-        self.shots_taken += 1
-        self.shots.append((self.shots_taken, label, shot))
-        del self.shots[:-KEPT_SHOTS]
-
-    def _save_failure(self, error):
-        os.makedirs(self.failure_dir, exist_ok=True)
-        for number, label, shot in self.shots:
-            path = os.path.join(self.failure_dir, f"{number:03d}-{label}.png")
-            subprocess.run(["convert", "-size", f"{shot.width}x{shot.height}", "-depth", "8",
-                            "rgb:-", path],
-                           input=shot.rgb, check=False)
-        with open(os.path.join(self.failure_dir, "error.txt"), "w") as report:
-            report.write(f"{error}\n")
-        for number, (name, log) in enumerate(self.logs):
-            shutil.copy(log.name, os.path.join(self.failure_dir, f"{name}-{number}.txt"))
-        print(f"FAILED: {error}\nScreenshots of the failing run: {self.failure_dir}",
-              file=sys.stderr)
+        return XGame(self, binary)
 
 
-class Game:
+class OtherWindow:
+    def __init__(self, process):
+        self.process = process
+
+    def close(self):
+        self.process.terminate()
+        self.process.wait()
+
+
+class XGame(Game):
     def __init__(self, session, binary):
-        self.session = session
         command = ["wine", binary] if session.wine_prefix else [binary]
-        self.process = session.spawn(command, stderr=session.new_log("game-stderr"))
+        stderr = session.new_log("game-stderr")
+        super().__init__(session, session.spawn(command, stderr=stderr), stderr)
         self.window = wait_for(self._find_window, f"the window \"{WINDOW_TITLE}\"")
 
     def _find_window(self):
@@ -211,13 +187,15 @@ class Game:
         ids = self.session.window_ids(WINDOW_TITLE)
         return ids[0] if ids else None
 
-    def origin(self):
-        """The absolute position of the window's top left corner."""
-        return self.geometry()[:2]
+    def window_system(self):
+        return "x11"
 
     def geometry(self):
         """The window's position and size: x, y, width, height."""
         return self.session.window_geometry(self.window)
+
+    def pixel_size(self):
+        return self.geometry()[2:]
 
     def focus(self):
         if self.session.wine_prefix:
@@ -225,94 +203,10 @@ class Game:
         else:
             self.session.activate(self.window)
 
-    def screenshot(self, label, size=(SIZE, SIZE)):
+    def has_focus(self):
+        return self.session.active_window() == self.window
+
+    def grab(self, size):
+        width, height = size or self.pixel_size()
         grab = self.session.run(["import", "-window", str(self.window), "-depth", "8", "rgb:-"])
-        shot = Screenshot(grab.stdout, *size)
-        self.session.record(label, shot)
-        return shot
-
-    def wait_for_window(self, check, what, timeout=TIMEOUT):
-        """Waits until a shot of the window, whatever its size, passes check."""
-        label = what.replace(" ", "-")
-
-        def shot_if():
-            width, height = self.geometry()[2:]
-            try:
-                shot = self.screenshot(label, (width, height))
-            except ValueError:  # resized between the two looks
-                return None
-            return shot if check(shot) else None
-
-        return wait_for(shot_if, what, timeout)
-
-    def wait_for_screen(self, check, what, timeout=TIMEOUT):
-        label = what.replace(" ", "-")
-        return wait_for(lambda: self._shot_if(check, label), what, timeout)
-
-    def _shot_if(self, check, label):
-        shot = self.screenshot(label)
-        return shot if check(shot) else None
-
-    def press_until(self, key, check, what, timeout=TIMEOUT, hold=HOLD, settle=2.0):
-        """Presses key for `hold` seconds, then waits up to `settle` for check.
-
-        A press that the game missed (a stall swallows both key events) is
-        repeated.
-        """
-        return self.act_until(lambda: self.session.press(key, hold), check, what, timeout,
-                              settle, f"pressing {key}")
-
-    def act_until(self, act, check, what, timeout=TIMEOUT, settle=2.0, acting="acting"):
-        """Calls act(), then waits up to `settle` for check; again until the timeout."""
-        deadline = time.monotonic() + timeout
-        label = what.replace(" ", "-")
-        while time.monotonic() < deadline:
-            act()
-            shot = self._poll(check, label, time.monotonic() + settle)
-            if shot:
-                return shot
-        raise CheckFailed(f"timed out after {timeout:.0f} s {acting} for {what}")
-
-    def _poll(self, check, label, until):
-        while True:
-            shot = self._shot_if(check, label)
-            if shot or time.monotonic() >= until:
-                return shot
-            time.sleep(0.03)
-
-    def hold_until_exit(self, key, timeout=TIMEOUT):
-        self.session.run(["xdotool", "keydown", key])
-        try:
-            return self.wait_exit(timeout)
-        finally:
-            self.session.run(["xdotool", "keyup", key], check=False)
-
-    def wait_exit(self, timeout=TIMEOUT):
-        try:
-            return self.process.wait(timeout=timeout)
-        except subprocess.TimeoutExpired:
-            raise CheckFailed(f"the game did not end within {timeout:.0f} s") from None
-
-
-def run_game_check(description, name, play, screen="1024x768", prepare=None, title=is_title):
-    """The command line of an end-to-end check: starts the desktop (on a screen
-    of this size, set up by prepare(session) if given) and the game, waits for
-    a shot of the window that passes title and hands the desktop, the game and
-    that shot to play(session, game, title). Returns the exit code: 0 when
-    play raised no CheckFailed."""
-    parser = argparse.ArgumentParser(description=description)
-    parser.add_argument("--game", required=True, help="the brenmoor-snake binary")
-    parser.add_argument("--failure-dir", required=True, help="where a failing run's shots go")
-    parser.add_argument("--wine-prefix", help="run the game, a Windows .exe, under Wine here")
-    args = parser.parse_args()
-    try:
-        with XSession(args.failure_dir, args.wine_prefix, screen) as session:
-            if prepare is not None:
-                prepare(session)
-            game = session.launch_game(args.game)
-            game.focus()
-            play(session, game, game.wait_for_window(title, "the title screen"))
-    except CheckFailed:
-        return 1
-    print(f"{name}: passed")
-    return 0
+        return Screenshot(grab.stdout, width, height)

@@ -211,6 +211,30 @@ TEST_F(ScaledUpdate, OnlyChangedRowsAreCopiedAndReported) {
   ExpectEnlarged();
 }
 
+// Enlarged too, a row drawn on since the record started has only the columns
+// drawn on compared and copied: the title's line crosses 500 rows a pixel or
+// two each.
+TEST_F(ScaledUpdate, OnlyTheColumnsDrawnOnAreCopiedEnlarged) {
+  const std::uint64_t presented = canvas.changes();
+  canvas.NewColumnRecord();
+  SDL_Surface& surface = *screen;
+  auto* row = static_cast<std::uint8_t*>(surface.pixels) + (PLACE.top + 2 * 300) * surface.pitch;
+  reinterpret_cast<Uint32*>(row)[PLACE.left + 2 * 100] = clRed;
+  canvas.MoveTo(9, 299);
+  canvas.LineTo(12, 302);
+  Span band = CopyChangedRows(canvas, surface, PLACE, presented);
+  EXPECT_EQ(band.begin, 299);
+  EXPECT_EQ(band.end, 302);
+  EXPECT_EQ(SurfacePixel(surface, PLACE.left + 2 * 100, PLACE.top + 2 * 300), clRed);
+  for (int y = PLACE.top + 2 * 299; y < PLACE.top + 2 * 302; ++y) {
+    for (int x = PLACE.left + 2 * 9; x < PLACE.left + 2 * 12; ++x) {
+      EXPECT_EQ(SurfacePixel(surface, x, y),
+                canvas.Pixels((x - PLACE.left) / 2, (y - PLACE.top) / 2))
+          << "at " << x << "," << y;
+    }
+  }
+}
+
 TEST(ScaledUpdateLayouts, ThreeBytePixelsEnlargedThreeTimes) {
   Canvas canvas;
   canvas.Pixels(1, 2, Rgb(10, 20, 30));
