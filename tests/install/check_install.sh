@@ -55,6 +55,7 @@ done
 
 doc="$stage/share/doc/brenmoor-snake"
 "$(dirname "$0")/check_copyright.py" "$doc/copyright" "$(dirname "$0")/../../LICENSE" \
+    /usr/share/doc/fonts-liberation2/copyright \
   || fail "$doc/copyright is not the copyright file the package needs"
 changelog="$(gzip -dc "$doc/changelog.gz")" || fail "$doc/changelog.gz is not gzip"
 [ "$(dpkg-parsechangelog -l - -S Version <<<"$changelog")" = "$version" ] \
