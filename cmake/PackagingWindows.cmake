@@ -1,5 +1,6 @@
-# `cpack` packs the Windows game as a zip to unpack anywhere: the .exe, a
-# read-me and the licences of the game and of the font it embeds, at its root.
+# The Windows game ships two ways, with the same files: `cpack` packs a zip to
+# unpack anywhere, the .exe, a read-me and the licences of the game and of the
+# font it embeds, at its root; the build makes an installer of them with NSIS.
 # The texts are named .txt, so that Windows opens them with a double click.
 set(package ${CMAKE_BINARY_DIR}/package)
 set(font_licence ${package}/LICENSE-font.txt)
@@ -7,7 +8,16 @@ add_font_licence(${font_licence})
 add_custom_target(brenmoor-font-licence ALL DEPENDS ${font_licence})
 configure_file(${CMAKE_SOURCE_DIR}/backends/win32/README.txt.in ${package}/README.txt @ONLY)
 
-install(TARGETS brenmoor-snake RUNTIME DESTINATION .)
+# Both carry the .exe stripped of its debugging information. strip would stamp
+# the time of now in its header; 0 is what the linker writes there.
+set(BRENMOOR_INSTALLED_EXE ${package}/brenmoor-snake.exe)
+add_custom_command(
+  OUTPUT ${BRENMOOR_INSTALLED_EXE}
+  COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=0
+          ${CMAKE_STRIP} -o ${BRENMOOR_INSTALLED_EXE} $<TARGET_FILE:brenmoor-snake>
+  DEPENDS brenmoor-snake)
+
+install(PROGRAMS ${BRENMOOR_INSTALLED_EXE} DESTINATION .)
 install(FILES ${package}/README.txt ${font_licence} DESTINATION .)
 install(FILES ${CMAKE_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
 
@@ -16,5 +26,25 @@ set(CPACK_PACKAGE_NAME brenmoor-snake)
 set(CPACK_PACKAGE_VENDOR "${BRENMOOR_TITLE}")
 set(CPACK_PACKAGE_FILE_NAME brenmoor-snake-${PROJECT_VERSION}-windows-x64)
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
-set(CPACK_STRIP_FILES ON)
 include(CPack)
+
+# The installer shows both licences, joined, on its one licence page.
+find_program(MAKENSIS makensis NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+set(BRENMOOR_PACKAGE_DIR ${package})
+set(BRENMOOR_INSTALLER_LICENCE ${package}/LICENSE-installer.txt)
+set(BRENMOOR_SETUP_NAME brenmoor-snake-${PROJECT_VERSION}-windows-x64-setup.exe)
+set(BRENMOOR_SETUP_FILE ${CMAKE_BINARY_DIR}/${BRENMOOR_SETUP_NAME})
+set(installer_script ${CMAKE_BINARY_DIR}/brenmoor-snake.nsi)
+add_custom_command(
+  OUTPUT ${BRENMOOR_INSTALLER_LICENCE}
+  COMMAND ${CMAKE_COMMAND} -DGAME=${CMAKE_SOURCE_DIR}/LICENSE -DFONT=${font_licence}
+          -DOUTPUT=${BRENMOOR_INSTALLER_LICENCE} -P ${CMAKE_SOURCE_DIR}/cmake/JoinLicences.cmake
+  DEPENDS ${CMAKE_SOURCE_DIR}/LICENSE ${font_licence} ${CMAKE_SOURCE_DIR}/cmake/JoinLicences.cmake)
+configure_file(${CMAKE_SOURCE_DIR}/backends/win32/brenmoor-snake.nsi.in ${installer_script} @ONLY)
+add_custom_command(
+  OUTPUT ${BRENMOOR_SETUP_FILE}
+  COMMAND ${MAKENSIS} -V2 -INPUTCHARSET UTF8 ${installer_script}
+  DEPENDS ${installer_script} ${BRENMOOR_INSTALLED_EXE} ${BRENMOOR_INSTALLER_LICENCE}
+          ${package}/README.txt ${font_licence} ${CMAKE_SOURCE_DIR}/LICENSE ${BRENMOOR_ICO_FILE}
+  COMMENT "Building the installer with NSIS")
+add_custom_target(brenmoor-installer ALL DEPENDS ${BRENMOOR_SETUP_FILE})

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Installs what the Windows build needs, cross-builds the game into
-# build-windows/ and packs it as build-windows/brenmoor-snake-VERSION-windows-x64.zip.
+# Installs what the Windows build needs, cross-builds the game and its
+# installer, build-windows/brenmoor-snake-VERSION-windows-x64-setup.exe, into
+# build-windows/ and packs the game as build-windows/brenmoor-snake-VERSION-windows-x64.zip.
+# Both, and the .exe, are the same bytes from every build of one commit.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 

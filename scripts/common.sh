@@ -26,7 +26,7 @@ BRENMOOR_TEST_PACKAGES=(
   desktop-file-utils lintian appstream man-db python3-debian x11-xserver-utils
   clang-14 libclang-rt-14-dev
   emscripten nodejs chromium
-  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest wine wine64 icoutils unzip
+  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest wine wine64 icoutils unzip nsis
 )
 
 # missing_packages PACKAGE...: those of them not installed.

@@ -14,7 +14,7 @@
 #include "backends/sdl/desktop_scale.h"
 #include "backends/sdl/full_screen.h"
 #include "backends/sdl/gamepads.h"
-#include "backends/sdl/image_placement.h"
+#include "backends/common/image_placement.h"
 #include "backends/sdl/sdl_keymap.h"
 #include "backends/sdl/surface_update.h"
 #include "backends/sdl/unused_services.h"

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "backends/sdl/image_placement.h"
+#include "backends/common/image_placement.h"
 #include "graphics/canvas.h"
 #include "graphics/geometry.h"
 

@@ -12,7 +12,6 @@ mergeInto(LibraryManager.library, {
     frame: 0,
     inFrame: false,
     framed: false,
-    padInUse: false,
     scene: 'title',
     wakeLock: null,
     width: 0,
@@ -110,6 +109,7 @@ mergeInto(LibraryManager.library, {
     onTouch: function (event) {
       var page = BrenmoorPage;
       page.useTouch();
+      document.documentElement.classList.remove('pad');
       var board = page.canvas.getBoundingClientRect().width;
       var steered = false;
       for (var i = 0; i < event.changedTouches.length; i++) {
@@ -178,18 +178,27 @@ mergeInto(LibraryManager.library, {
     // from the next one. Buttons 0 to 15 go as bits, the left stick as is.
     readPads: function () {
       _brenmoor_web_clear_pads();
-      var pads = BrenmoorPage.standardPads();
-      pads.forEach(function (pad) {
+      var pressed = false;
+      BrenmoorPage.standardPads().forEach(function (pad) {
         var buttons = 0;
         for (var i = 0; i < Math.min(pad.buttons.length, 16); i++) {
           if (pad.buttons[i].pressed) buttons |= 1 << i;
         }
+        pressed = pressed || buttons !== 0;
         _brenmoor_web_add_pad(buttons, pad.axes[0] || 0, pad.axes[1] || 0);
       });
-      if (pads.length > 0 && !BrenmoorPage.padInUse) {
-        // A browser shows a pad to the page only once one of its buttons was pressed.
-        BrenmoorPage.padInUse = true;
-        document.getElementById('pad-help').hidden = false;
+      if (pressed) BrenmoorPage.usePad();
+    },
+
+    // A pad's button shows the pad's help for good, and hides the touch
+    // buttons until the next touch; their room stays, so the board stays put.
+    usePad: function () {
+      var root = document.documentElement;
+      if (root.classList.contains('pad')) return;
+      root.classList.add('pad');
+      var help = document.getElementById('pad-help');
+      if (help.hidden) {
+        help.hidden = false;
         BrenmoorPage.fit();
       }
     },

@@ -111,22 +111,78 @@ void MainWindow::Paint(HDC dc) const {
   static const BITMAPINFO format = ImageFormat();
   constexpr int w = Canvas::WIDTH;
   constexpr int h = Canvas::HEIGHT;
-  if (factor_ == 1) {
-    SetDIBitsToDevice(dc, 0, 0, w, h, 0, 0, 0, h, image_->data(), &format, DIB_RGB_COLORS);
+  const Placement& at = place_;
+  if (at.factor == 1) {
+    SetDIBitsToDevice(dc, at.left, at.top, w, h, 0, 0, 0, h, image_->data(), &format,
+                      DIB_RGB_COLORS);
   } else {
     SetStretchBltMode(dc, COLORONCOLOR);  // nearest neighbour: the pixels stay sharp
-    StretchDIBits(dc, 0, 0, w * factor_, h * factor_, 0, 0, w, h, image_->data(), &format,
-                  DIB_RGB_COLORS, SRCCOPY);
+    StretchDIBits(dc, at.left, at.top, w * at.factor, h * at.factor, 0, 0, w, h, image_->data(),
+                  &format, DIB_RGB_COLORS, SRCCOPY);
   }
+}
+
+// Black around the image, where full screen leaves room; nothing in a window.
+void MainWindow::PaintMargins(HDC dc) const {
+  RECT client;
+  GetClientRect(window_, &client);
+  int saved = SaveDC(dc);
+  ExcludeClipRect(dc, place_.left, place_.top, place_.left + Canvas::WIDTH * place_.factor,
+                  place_.top + Canvas::HEIGHT * place_.factor);
+  FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+  RestoreDC(dc, saved);
 }
 
 // Sizes the window for the factor of this DPI, its top left corner at (left, top).
 void MainWindow::Fit(UINT dpi, int left, int top) {
-  factor_ = EnlargementFactor(int(dpi));
-  Rect outer = FramedClient(factor_, dpi);
+  place_ = {EnlargementFactor(int(dpi)), 0, 0};
+  Rect outer = FramedClient(place_.factor, dpi);
   SetWindowPos(window_, nullptr, left, top, outer.right - outer.left, outer.bottom - outer.top,
                SWP_NOZORDER | SWP_NOACTIVATE);
   InvalidateRect(window_, nullptr, FALSE);
+}
+
+void MainWindow::ToggleFullScreen() {
+  if (full_screen_) {
+    LeaveFullScreen();
+  } else {
+    EnterFullScreen();
+  }
+}
+
+// Borderless, over the whole monitor the window is on, taskbar included.
+void MainWindow::EnterFullScreen() {
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof(monitor);
+  windowed_.length = sizeof(windowed_);
+  if (!GetWindowPlacement(window_, &windowed_) ||
+      !GetMonitorInfoW(MonitorFromWindow(window_, MONITOR_DEFAULTTONEAREST), &monitor)) {
+    return;
+  }
+  const RECT& screen = monitor.rcMonitor;
+  int width = screen.right - screen.left;
+  int height = screen.bottom - screen.top;
+  full_screen_ = true;
+  place_ = PlaceImage(width, height);
+  LONG_PTR style = GetWindowLongPtrW(window_, GWL_STYLE);
+  SetWindowLongPtrW(window_, GWL_STYLE, style & ~LONG_PTR(WS_OVERLAPPEDWINDOW));
+  SetWindowPos(window_, HWND_TOP, screen.left, screen.top, width, height,
+               SWP_NOOWNERZORDER | SWP_FRAMECHANGED);
+  InvalidateRect(window_, nullptr, TRUE);
+}
+
+// The window where and as large as it was, at the factor of the DPI it has
+// now: the monitor's scale may have changed meanwhile.
+void MainWindow::LeaveFullScreen() {
+  full_screen_ = false;
+  LONG_PTR style = GetWindowLongPtrW(window_, GWL_STYLE);
+  SetWindowLongPtrW(window_, GWL_STYLE, style | LONG_PTR(WINDOW_STYLE));
+  SetWindowPlacement(window_, &windowed_);
+  SetWindowPos(window_, nullptr, 0, 0, 0, 0,
+               SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOOWNERZORDER | SWP_FRAMECHANGED);
+  RECT outer;
+  GetWindowRect(window_, &outer);
+  Fit(GetDpiForWindow(window_), outer.left, outer.top);
 }
 
 LRESULT CALLBACK MainWindow::Procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -151,17 +207,33 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       return 0;
     }
     case WM_ERASEBKGND:
-      if (image_ != nullptr) return 1;  // the image covers the whole client area
-      break;
+      if (image_ == nullptr) break;
+      PaintMargins(reinterpret_cast<HDC>(wparam));
+      return 1;
     case WM_CLOSE:
       PostQuitMessage(0);  // the close box ends the game as Escape does
       return 0;
+    case WM_SYSKEYDOWN:
+      // Bit 29: Alt is held; bit 30: a repeat, so holding the chord switches once.
+      if (wparam == VK_RETURN && (lparam & (1 << 29)) != 0) {
+        if ((lparam & (1 << 30)) == 0) ToggleFullScreen();
+        return 0;
+      }
+      break;
+    case WM_SYSCHAR:
+      // Left to Windows, Alt+Enter's character would look for a menu
+      // mnemonic, find none and beep.
+      if (wparam == '\r') return 0;
+      break;
     case WM_SYSCOMMAND:
       // Alt or F10 alone would enter the menu mode of a window without a menu
       // and hold the keys the game reads; Alt+Space still opens the system menu.
       if ((wparam & 0xFFF0) == SC_KEYMENU && lparam == 0) return 0;
       break;
     case WM_DPICHANGED: {
+      // In full screen the window keeps covering its monitor; the way back
+      // sizes it for the DPI of then.
+      if (full_screen_) return 0;
       const auto* suggested = reinterpret_cast<const RECT*>(lparam);
       Fit(HIWORD(wparam), suggested->left, suggested->top);
       return 0;

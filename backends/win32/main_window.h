@@ -1,7 +1,9 @@
 // The game's one window: a fixed caption window whose client area shows the
-// off-screen image, enlarged by a whole factor on monitors of 200 % and more.
+// off-screen image, enlarged by a whole factor on monitors of 200 % and more,
+// and which Alt+Enter switches to borderless full screen on its monitor and back.
 #pragma once
 
+#include "backends/common/image_placement.h"
 #include "backends/win32/windows_api.h"
 #include "graphics/canvas.h"
 
@@ -28,13 +30,19 @@ class MainWindow {
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam);
   void Paint(HDC dc) const;
+  void PaintMargins(HDC dc) const;
   void Fit(UINT dpi, int left, int top);
+  void ToggleFullScreen();
+  void EnterFullScreen();
+  void LeaveFullScreen();
 
   HINSTANCE instance_;
   HWND window_ = nullptr;
   const Canvas* image_ = nullptr;
   std::uint64_t painted_changes_ = 0;  // image_'s change count when last painted
-  int factor_ = 1;
+  Placement place_;                    // the image's on the client area
+  bool full_screen_ = false;
+  WINDOWPLACEMENT windowed_{};  // where the window was before full screen
 };
 
 }  // namespace brenmoor

@@ -8,12 +8,14 @@
 #include "backends/win32/main_window.h"
 #include "backends/win32/win32_clock.h"
 #include "backends/win32/windows_api.h"
+#include "backends/win32/xinput_pads.h"
 
 namespace brenmoor {
 
 struct Win32Platform::Impl {
   Win32Clock clock;
   MainWindow window;
+  XInputPads pads;
   IdleHandler idle;
 };
 
@@ -45,6 +47,7 @@ void Win32Platform::ReadKeyboard(KeyState& keys) {
   BYTE windows_keys[256] = {};
   GetKeyboardState(windows_keys);
   KeyStateFromWindows(windows_keys, keys);
+  impl_->pads.AddHeldKeys(impl_->clock.Now(), keys);
 }
 
 void Win32Platform::Sleep(std::uint32_t milliseconds) { ::Sleep(milliseconds); }

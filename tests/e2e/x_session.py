@@ -259,14 +259,19 @@ class Game:
         A press that the game missed (a stall swallows both key events) is
         repeated.
         """
+        return self.act_until(lambda: self.session.press(key, hold), check, what, timeout,
+                              settle, f"pressing {key}")
+
+    def act_until(self, act, check, what, timeout=TIMEOUT, settle=2.0, acting="acting"):
+        """Calls act(), then waits up to `settle` for check; again until the timeout."""
         deadline = time.monotonic() + timeout
         label = what.replace(" ", "-")
         while time.monotonic() < deadline:
-            self.session.press(key, hold)
+            act()
             shot = self._poll(check, label, time.monotonic() + settle)
             if shot:
                 return shot
-        raise CheckFailed(f"timed out after {timeout:.0f} s pressing {key} for {what}")
+        raise CheckFailed(f"timed out after {timeout:.0f} s {acting} for {what}")
 
     def _poll(self, check, label, until):
         while True:

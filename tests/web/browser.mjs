@@ -131,16 +131,28 @@ export async function readCanvas(page) {
   return new Shot(Buffer.from(base64, 'base64'));
 }
 
-// Runs a browser check as its program: serves SITE-DIR, opens the browser,
-// runs `check(page, site)`, and fails on a check or on anything the page
-// reported, leaving the page's picture in FAILURE-DIR and the exit code 1.
-export async function runPageCheck([siteArg, failureArg], viewport, extraArgs, check) {
+// Which set of buttons shows: 'title', 'play' or 'none'.
+export function buttonsShown(page) {
+  return page.evaluate(() => {
+    const shown = (id) => getComputedStyle(document.getElementById(id)).visibility === 'visible';
+    if (getComputedStyle(document.getElementById('controls')).display === 'none') return 'none';
+    const title = shown('title-buttons');
+    const play = shown('play-buttons');
+    return title && play ? 'both' : title ? 'title' : play ? 'play' : 'none';
+  });
+}
+
+// Runs a browser check as its program: serves SITE-DIR, opens a browser with
+// `open()` (openBrowser or openScreen), runs `check(page, site, browser)`, and
+// fails on a check or on anything the page reported, leaving the page's
+// picture in FAILURE-DIR and the exit code 1.
+export async function runPageCheck([siteArg, failureArg], open, check) {
   const failureDir = resolve(failureArg);
   rmSync(failureDir, { recursive: true, force: true });
   const site = await serveSite(resolve(siteArg));
-  const browser = await openBrowser(viewport, extraArgs);
+  const browser = await open();
   try {
-    const summary = await check(browser.page, site);
+    const summary = await check(browser.page, site, browser);
     if (browser.problems.length) {
       throw new CheckFailed(`the page reported:\n${browser.problems.join('\n')}`);
     }

@@ -3,8 +3,8 @@
 // the board covers a whole number k of device pixels per image pixel (cells
 // of 17k), each image pixel a k x k block of one colour in a device-pixel
 // screenshot; the lines go below it in portrait and beside it in landscape; a
-// screen too small for k = 1 gets a board shrunk to fit; turning the screen
-// fits it again.
+// screen too small for k = 1 gets a board shrunk to fit; so it is in full
+// screen; turning the screen fits it again.
 // Usage: node fit_test.mjs SITE-DIR FAILURE-DIR
 import { mkdirSync, rmSync } from 'node:fs';
 import { join, resolve } from 'node:path';
@@ -32,6 +32,11 @@ const SCREENS = [
     insets: { top: 47, bottom: 34, left: 0, right: 0 } },
   { name: 'notched-landscape', width: 844, height: 390, ratio: 3, touch: true, factor: 1,
     insets: { top: 0, bottom: 21, left: 47, right: 47 } },
+  // The button "Pantalla completa" tapped: the page keeps its layout in full screen.
+  { name: 'phone-landscape-full-screen', width: 844, height: 390, ratio: 3, touch: true,
+    factor: 2, fullScreen: true },
+  { name: 'tablet-full-screen', width: 820, height: 1180, ratio: 2, touch: true, factor: 2,
+    fullScreen: true },
 ];
 const NO_INSETS = { top: 0, bottom: 0, left: 0, right: 0 };
 
@@ -119,6 +124,11 @@ async function checkScreen(url, screen, failureDir) {
   try {
     await page.goto(url);
     await waitFor(async () => isTitle(await readCanvas(page)), `${screen.name}: the title screen`);
+    if (screen.fullScreen) {
+      await page.tap('#full-screen button');
+      await waitFor(() => page.evaluate(() => document.fullscreenElement !== null),
+                    `${screen.name}: full screen`, 5000);
+    }
     // Without the focus the game stands still, so the screenshot and the canvas agree.
     await page.evaluate(() => window.dispatchEvent(new FocusEvent('blur')));
     const fit = await settledFit(page, screen);

@@ -4,7 +4,7 @@
 // decides it, and the Escape that leaves full screen does not end the game, as
 // one outside full screen does.
 // Usage: node full_screen_test.mjs SITE-DIR FAILURE-DIR
-import { CheckFailed, readCanvas, runPageCheck, sleep, waitFor } from './browser.mjs';
+import { CheckFailed, openBrowser, readCanvas, runPageCheck, sleep, waitFor } from './browser.mjs';
 import { SIZE, isTitle } from './screen.mjs';
 
 const SCREEN = { width: 1300, height: 1300 }; // room for the image twice over
@@ -87,7 +87,7 @@ async function refitsWithoutTheButtonsLine(page) {
   await waitForWidth(page, SIZE, 'with the button back');
 }
 
-await runPageCheck(process.argv.slice(2), null, WINDOW_ARGS, async (page, site) => {
+await runPageCheck(process.argv.slice(2), () => openBrowser(null, WINDOW_ARGS), async (page, site) => {
   await fullScreenAndBack(page, site.url);
   await refitsWithoutTheButtonsLine(page);
   await pressEscape(page);

@@ -2,7 +2,7 @@
 // and focus, the page hidden and shown again, for a while. No error may reach
 // the page, and afterwards the game still runs its frames and ends cleanly.
 // Usage: node monkey_test.mjs SITE-DIR FAILURE-DIR [SECONDS] [SEED]
-import { CheckFailed, readCanvas, runPageCheck, sleep, waitFor } from './browser.mjs';
+import { CheckFailed, openBrowser, readCanvas, runPageCheck, sleep, waitFor } from './browser.mjs';
 
 const WINDOW = { width: 800, height: 800 };
 const KEYS = ['ArrowUp', 'ArrowDown', 'ArrowLeft', 'ArrowRight', 'Space', 'KeyP', 'F1', 'KeyW',
@@ -130,7 +130,7 @@ async function endCleanly(page) {
 }
 
 const [siteArg, failureArg, secondsArg = '30', seedArg = '1'] = process.argv.slice(2);
-await runPageCheck([siteArg, failureArg], WINDOW, [], async (page, site) => {
+await runPageCheck([siteArg, failureArg], () => openBrowser(WINDOW), async (page, site) => {
   const next = random(Number(seedArg));
   let acts = 0;
   try {

@@ -7,7 +7,7 @@ import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:f
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 
-import { CheckFailed, readCanvas, runPageCheck, serveSite, waitFor } from './browser.mjs';
+import { CheckFailed, openBrowser, readCanvas, runPageCheck, serveSite, waitFor } from './browser.mjs';
 import { isTitle } from './screen.mjs';
 
 const WINDOW = { width: 800, height: 800 };
@@ -52,7 +52,7 @@ function anotherSite(siteDir) {
 }
 
 const [siteArg] = process.argv.slice(2);
-await runPageCheck(process.argv.slice(2), WINDOW, [], async (page, site) => {
+await runPageCheck(process.argv.slice(2), () => openBrowser(WINDOW), async (page, site) => {
   const nextDir = anotherSite(resolve(siteArg));
   let next = null;
   try {

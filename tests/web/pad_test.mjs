@@ -1,16 +1,20 @@
-// The web build played with a game pad: a fake standard pad stands in for
-// navigator.getGamepads, plugged in after the page has loaded. Start begins a
-// game, the D-pad and the stick turn the snake, Start pauses, the pad's help
-// line shows once the pad is used, a pad without the standard mapping is
-// ignored, and a page without the Gamepad API or a pad reports no error.
+// The web build played with a game pad on a touch screen: a fake standard pad
+// stands in for navigator.getGamepads, plugged in after the page has loaded.
+// Start begins a game, the D-pad and the stick turn the snake, Start pauses,
+// the pad's help line shows once the pad is used, the touch buttons hide while
+// the pad plays and come back at the next touch, a pad without the standard
+// mapping is ignored, and a page without the Gamepad API or a pad reports no
+// error.
 // Usage: node pad_test.mjs SITE-DIR FAILURE-DIR
-import { CheckFailed, readCanvas, runPageCheck, sleep, waitFor } from './browser.mjs';
+import {
+  CheckFailed, buttonsShown, openScreen, readCanvas, runPageCheck, sleep, waitFor,
+} from './browser.mjs';
 import { headCell, isTitle, showsLevelBanner, showsPauseBanner } from './screen.mjs';
 
 const HOLD_MS = 150; // a press shorter than a frame is missed by design
 const TURN_HOLD_MS = 500;
 const STILL_FOR_MS = 1200; // over two steps of the snake at level 1
-const WINDOW = { width: 800, height: 800 };
+const TABLET = { width: 820, height: 1180, ratio: 1, touch: true };
 
 // Button numbers of the standard mapping.
 const START = 9;
@@ -129,11 +133,13 @@ async function playWithThePad(page, url) {
   await page.goto(url);
   await game.waitForScreen(isTitle, 'the title screen');
   check(!(await game.padHelpShows()), 'the pad line shows before any pad');
+  check(await buttonsShown(page) === 'title', 'the touch buttons do not show before any pad');
   await ignoresAPadWithoutTheStandardMapping(game);
   await game.plug('standard');
   const banner = await game.actUntil(() => game.press(START), showsLevelBanner,
                                      'Start to begin a game');
   check(await game.padHelpShows(), 'the pad line does not show with a pad in use');
+  check(await buttonsShown(page) === 'none', 'the touch buttons show while the pad plays');
   await steer(game, banner);
   await game.actUntil(() => game.press(START), showsPauseBanner, 'Start to pause');
   // The keyboard plays beside the pad, and the game goes on with the pad pulled out.
@@ -146,6 +152,12 @@ async function playWithThePad(page, url) {
     await page.keyboard.up('KeyP');
   }, headMoved((head) => String(head) !== String(paused)), 'P to resume with the pad gone', 5000);
   check(await game.padHelpShows(), 'the pad line went with the pad');
+  await page.touchscreen.tap(...await page.evaluate(() => {
+    const rect = document.getElementById('help').getBoundingClientRect();
+    return [rect.left + rect.width / 2, rect.top + rect.height / 2];
+  }));
+  await waitFor(async () => await buttonsShown(page) === 'play',
+                'the buttons of play to come back at a touch');
 }
 
 async function playWithoutTheApi(page, url) {
@@ -160,7 +172,7 @@ async function playWithoutTheApi(page, url) {
   await game.waitForScreen(showsLevelBanner, 'Space to begin a game without the Gamepad API');
 }
 
-await runPageCheck(process.argv.slice(2), WINDOW, [], async (page, site) => {
+await runPageCheck(process.argv.slice(2), () => openScreen(TABLET), async (page, site) => {
   await page.addInitScript(fakeGamepads);
   await playWithThePad(page, site.url);
   await playWithoutTheApi(page, site.url);

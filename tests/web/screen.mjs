@@ -15,7 +15,7 @@ export const MODE_LINE_Y = 492;
 const BANNER_AREA = [180, 262, 381, 299]; // left, top, right, bottom around (280, 280)
 
 // The head's fill lightens with the energy and stops at these limits.
-const HEAD_COLOURS = new Set(Array.from({ length: 100 }, (_, e) =>
+export const HEAD_COLOURS = new Set(Array.from({ length: 100 }, (_, e) =>
   [Math.min(2 * e + 80, 245), Math.min(2 * e + 150, 255), Math.min(2 * e + 60, 225)].join()));
 
 export class Shot {

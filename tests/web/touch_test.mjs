@@ -1,17 +1,19 @@
 // The web build on a phone's touch screen in headless Chromium, with raw
-// touches: the touch help, the title's buttons and a tap on Muros shorter
-// than a frame, a tap on the board starting level 1, the buttons of play in
-// the same room (the board stays where it was), a swipe turning the snake
-// before the finger lifts and turning it again in the same drag while another
-// finger holds Rápido, the page not scrolling under the swipes, Pausa, and a
-// link that still opens when tapped.
+// touches: the touch help, the title's buttons (Muros and Modo, tapped for
+// less than a frame), a tap on the board starting level 1, the buttons of
+// play in the same room (the board stays where it was), a swipe turning the
+// snake before the finger lifts and turning it again in the same drag while
+// another finger holds Rápido, Pausa pausing and resuming, Rápido held making
+// the steps faster, neither swipes nor a double tap nor a pinch scrolling or
+// zooming the page (while the same pinch zooms a plain page), a link that
+// still opens when tapped, and "30" starting level 30.
 // Usage: node touch_test.mjs SITE-DIR FAILURE-DIR
-import { mkdirSync, rmSync } from 'node:fs';
-import { join, resolve } from 'node:path';
-
-import { CheckFailed, openScreen, readCanvas, serveSite, sleep, waitFor } from './browser.mjs';
 import {
-  WALLS_LINE_Y, headCell, isTitle, showsLevelBanner, showsPauseBanner, textBoxWidth,
+  CheckFailed, buttonsShown, openScreen, readCanvas, runPageCheck, sleep, waitFor,
+} from './browser.mjs';
+import {
+  MODE_LINE_Y, SIZE, WALLS_LINE_Y, headCell, isTitle, showsLevelBanner, showsPauseBanner,
+  textBoxWidth,
 } from './screen.mjs';
 
 const PHONE = { width: 390, height: 844, ratio: 3, touch: true };
@@ -22,6 +24,17 @@ const SWIPE_FINGER = 1;
 const BUTTON_FINGER = 2;
 const KEY_LOCKOUT_MS = 550; // a key that acted locks all title and pause keys for 500 ms
 const SWIPE_PX = 40; // about a cell of the board on this phone (374 CSS px / 33 = 11.3)
+const CELL = 17;
+// A level's step takes 21 - level / 6 frames and one more; Rápido cuts the wait
+// to a third: at level 1, 22 frames (550 ms) against 8 (200 ms), 2.75 times as
+// many steps, of which counting whole cells over a second or two keeps over 2.
+const HURRIED_AT_LEAST = 1.6;
+// Level 30 has two pairs of portals (one pair for each 11 levels), each tile
+// filled by its pair's colour; the third pair's is that of level 33 and on.
+const PORTAL_FILLS = [[235, 23, 46], [218, 34, 68], [201, 45, 90]];
+const LEVEL_30_TILES = [2, 2, 0];
+const PLAIN_PAGE = '<meta name="viewport" content="width=device-width, initial-scale=1">' +
+                   '<p style="height: 3000px">Una página sin juego.</p>';
 
 function check(condition, message) {
   if (!condition) throw new CheckFailed(message);
@@ -64,6 +77,23 @@ class Fingers {
     await this.press(id, x, y);
     await this.lift(id);
   }
+
+  // Two fingers `from` px apart on either side of (x, y), spread to `to` px.
+  async pinch(x, y, from, to) {
+    const steps = Math.ceil((to - from) / STEP_PX);
+    const place = (gap) => {
+      this.down.set(SWIPE_FINGER, [x - gap / 2, y]);
+      this.down.set(BUTTON_FINGER, [x + gap / 2, y]);
+    };
+    place(from);
+    await this.send('touchStart');
+    for (let step = 1; step <= steps; step++) {
+      place(from + (to - from) * step / steps);
+      await this.send('touchMove');
+    }
+    this.down.clear();
+    await this.send('touchEnd');
+  }
 }
 
 const shot = (page) => readCanvas(page);
@@ -96,50 +126,57 @@ function boardBox(page) {
   });
 }
 
-// Which set of buttons shows: 'title', 'play' or 'none'.
-function buttonsShown(page) {
-  return page.evaluate(() => {
-    const shown = (id) => getComputedStyle(document.getElementById(id)).visibility === 'visible';
-    if (getComputedStyle(document.getElementById('controls')).display === 'none') return 'none';
-    return shown('title-buttons') && !shown('play-buttons') ? 'title'
-      : shown('play-buttons') && !shown('title-buttons') ? 'play' : 'both';
-  });
+// The page's scroll and zoom, '0,0,1' while neither moved.
+function view(page) {
+  return page.evaluate(() => String([window.scrollX, window.scrollY,
+                                     window.visualViewport.scale]));
 }
 
-async function play(page, session) {
-  const fingers = new Fingers(session);
+async function tapButton(page, fingers, vk) {
+  await fingers.tap(BUTTON_FINGER, ...await centreOf(page, `button[data-vk="${vk}"]`));
+}
+
+// The head's cells per second over about `forMs` (it goes straight on).
+async function stepsPerSecond(page, forMs) {
+  const [row, col] = headCell(await shot(page));
+  const start = Date.now();
+  await sleep(forMs);
+  const head = await waitForHead(page, () => true, 'the head');
+  return (Math.abs(head[0] - row) + Math.abs(head[1] - col)) * 1000 / (Date.now() - start);
+}
+
+// How many cells hold a portal tile of each pair's fill, read left of the number.
+function portalTiles(picture) {
+  const counts = PORTAL_FILLS.map(() => 0);
+  for (let y = (CELL - 1) / 2; y < SIZE; y += CELL) {
+    for (let x = 2; x < SIZE; x += CELL) {
+      const pair = PORTAL_FILLS.findIndex((fill) => picture.is(x, y, fill));
+      if (pair >= 0) counts[pair]++;
+    }
+  }
+  return counts;
+}
+
+async function titleButtons(page, fingers) {
   const title = await waitForShot(page, isTitle, 'the title screen');
   const help = await page.evaluate(() => document.getElementById('help').innerText.trim());
   check(help === TOUCH_HELP, `the help line on a touch screen reads "${help}"`);
   const shown = await buttonsShown(page);
   check(shown === 'title', `the title shows ${shown} buttons`);
+  const options = [['Muros', 87, WALLS_LINE_Y, 'remove the walls'],
+                   ['Modo', 65, MODE_LINE_Y, 'switch to the timed mode']];
+  for (const [name, vk, lineY, what] of options) {
+    await tapButton(page, fingers, vk);
+    await waitForShot(page, (picture) => textBoxWidth(picture, lineY) >
+                                         textBoxWidth(title, lineY) + 4,
+                      `a tap on ${name} shorter than a frame to ${what}`);
+    await sleep(KEY_LOCKOUT_MS);
+  }
+}
 
-  await fingers.tap(BUTTON_FINGER, ...await centreOf(page, 'button[data-vk="87"]'));
-  await waitForShot(page, (shot) => textBoxWidth(shot, WALLS_LINE_Y) >
-                                    textBoxWidth(title, WALLS_LINE_Y) + 4,
-                    'a tap on Muros shorter than a frame to remove the walls');
-  await sleep(KEY_LOCKOUT_MS);
-
-  // The page fits the screen; a block below it gives it room to scroll, for
-  // the swipes to be seen not to scroll it.
-  await page.evaluate(() => {
-    const block = document.createElement('div');
-    block.style.height = '2000px';
-    document.body.append(block);
-  });
-
-  const [x, y] = await centreOf(page, '#game');
-  const board = await boardBox(page);
-  await fingers.tap(SWIPE_FINGER, x, y);
-  const banner = await waitForShot(page, showsLevelBanner, 'a tap to start level 1');
-  check(String(headCell(banner)) === String(START_CELL),
-        `the snake's head starts at ${headCell(banner)}, not ${START_CELL}`);
-  await waitFor(async () => await buttonsShown(page) === 'play', 'the buttons of play');
-  const playBoard = await boardBox(page);
-  check(playBoard === board, `the board moved from ${board} to ${playBoard} with the buttons`);
-
-  // One drag: left, then up from where it turned, each seen with the finger
-  // down, while another finger holds Rápido.
+// One drag: left, then up from where it turned, each seen with the finger
+// down, while another finger holds Rápido.
+async function dragTwice(page, fingers, [x, y]) {
   await fingers.press(BUTTON_FINGER, ...await centreOf(page, 'button[data-vk="17"]'));
   await fingers.press(SWIPE_FINGER, x, y);
   await fingers.move(SWIPE_FINGER, -SWIPE_PX, 0);
@@ -150,37 +187,101 @@ async function play(page, session) {
                     'the snake to turn up in the same drag, the finger still down');
   await fingers.lift(SWIPE_FINGER);
   await fingers.lift(BUTTON_FINGER);
+}
 
-  const view = await page.evaluate(() => [window.scrollX, window.scrollY,
-                                          window.visualViewport.scale]);
-  check(String(view) === '0,0,1', `fingers scrolled or zoomed the page: ${view}`);
+async function pauseAndResume(page, fingers) {
+  await tapButton(page, fingers, 80);
+  const paused = headCell(await waitForShot(page, showsPauseBanner, 'a tap on Pausa to pause'));
+  await sleep(KEY_LOCKOUT_MS);
+  await tapButton(page, fingers, 80);
+  await waitForHead(page, (head) => String(head) !== String(paused),
+                    'a second tap on Pausa to resume');
+}
 
-  await fingers.tap(BUTTON_FINGER, ...await centreOf(page, 'button[data-vk="80"]'));
+// Turned right, with room ahead, the snake steps at its pace, then faster
+// with Rápido held.
+async function hurry(page, fingers, [x, y]) {
+  const before = await waitForHead(page, () => true, 'the head');
+  await fingers.press(SWIPE_FINGER, x, y);
+  await fingers.move(SWIPE_FINGER, SWIPE_PX, 0);
+  await fingers.lift(SWIPE_FINGER);
+  await waitForHead(page, (head) => head[1] > before[1], 'the snake to turn right');
+  const pace = await stepsPerSecond(page, 2000);
+  await fingers.press(BUTTON_FINGER, ...await centreOf(page, 'button[data-vk="17"]'));
+  const hurried = await stepsPerSecond(page, 1000);
+  await fingers.lift(BUTTON_FINGER);
+  check(hurried > HURRIED_AT_LEAST * pace, `the snake makes ${hurried.toFixed(1)} steps a ` +
+                                           `second with Rápido held, ${pace.toFixed(1)} without`);
+}
+
+async function neitherScrollsNorZooms(page, fingers, [x, y]) {
+  check(await view(page) === '0,0,1', `the swipes scrolled or zoomed: ${await view(page)}`);
+  await fingers.tap(SWIPE_FINGER, x, y);
+  await sleep(100);
+  await fingers.tap(SWIPE_FINGER, x, y);
+  await fingers.pinch(x, y, 40, 240);
+  await sleep(500); // a zoom's animation
+  const after = await view(page);
+  check(after === '0,0,1', `a double tap or a pinch moved the page: ${after}`);
+}
+
+// The same pinch on a page that leaves touches to the browser zooms it, or
+// the check above proves nothing.
+async function pinchZoomsAPlainPage(page, fingers) {
+  await page.setContent(PLAIN_PAGE);
+  await fingers.pinch(195, 300, 40, 240);
+  await waitFor(() => page.evaluate(() => window.visualViewport.scale > 1),
+                'the pinch to zoom a plain page', 5000);
+}
+
+async function levelThirty(page, fingers, site) {
+  await page.goto(site.url);
+  await waitForShot(page, isTitle, 'the title screen again');
+  await tapButton(page, fingers, 51);
+  await waitForShot(page, showsLevelBanner, 'a tap on 30 to start a level');
+  const board = await waitForShot(page, (picture) => !showsLevelBanner(picture),
+                                  'the level banner to go');
+  const tiles = portalTiles(board);
+  check(String(tiles) === String(LEVEL_30_TILES),
+        `the level started by 30 has portal tiles ${tiles}, not ${LEVEL_30_TILES}`);
+}
+
+async function play(page, session, site) {
+  const fingers = new Fingers(session);
+  await titleButtons(page, fingers);
+
+  // The page fits the screen; a block below it gives it room to scroll, for
+  // the swipes to be seen not to scroll it.
+  await page.evaluate(() => {
+    const block = document.createElement('div');
+    block.style.height = '2000px';
+    document.body.append(block);
+  });
+
+  const centre = await centreOf(page, '#game');
+  const board = await boardBox(page);
+  await fingers.tap(SWIPE_FINGER, ...centre);
+  const banner = await waitForShot(page, showsLevelBanner, 'a tap to start level 1');
+  check(String(headCell(banner)) === String(START_CELL),
+        `the snake's head starts at ${headCell(banner)}, not ${START_CELL}`);
+  await waitFor(async () => await buttonsShown(page) === 'play', 'the buttons of play');
+  const playBoard = await boardBox(page);
+  check(playBoard === board, `the board moved from ${board} to ${playBoard} with the buttons`);
+
+  await dragTwice(page, fingers, centre);
+  await pauseAndResume(page, fingers);
+  await hurry(page, fingers, centre);
+  await tapButton(page, fingers, 80);
   await waitForShot(page, showsPauseBanner, 'a tap on Pausa to pause');
+  await neitherScrollsNorZooms(page, fingers, centre);
 
   await page.tap('a[href="LICENSE.txt"]');
   await waitFor(() => page.url().endsWith('/LICENSE.txt'), 'the tapped link to open');
+  await levelThirty(page, fingers, site);
+  await pinchZoomsAPlainPage(page, fingers);
 }
 
-async function main([siteArg, failureArg]) {
-  const failureDir = resolve(failureArg);
-  rmSync(failureDir, { recursive: true, force: true });
-  const site = await serveSite(resolve(siteArg));
-  const screen = await openScreen(PHONE);
-  try {
-    await screen.page.goto(site.url);
-    await play(screen.page, screen.session);
-    check(screen.problems.length === 0, `the page reported:\n${screen.problems.join('\n')}`);
-    console.log('passed');
-  } catch (error) {
-    mkdirSync(failureDir, { recursive: true });
-    await screen.page.screenshot({ path: join(failureDir, 'page.png') }).catch(() => {});
-    console.error(`FAILED: ${error.message}\n(the page as it was: ${failureDir}/page.png)`);
-    process.exitCode = 1;
-  } finally {
-    await screen.close();
-    await site.close();
-  }
-}
-
-await main(process.argv.slice(2));
+await runPageCheck(process.argv.slice(2), () => openScreen(PHONE), async (page, site, screen) => {
+  await page.goto(site.url);
+  await play(page, screen.session, site);
+});

@@ -2,7 +2,7 @@
 // the pause and the end on its <body>, and holds a screen lock only in play. A
 // fake navigator.wakeLock logs each request and release.
 // Usage: node wake_lock_test.mjs SITE-DIR FAILURE-DIR
-import { CheckFailed, runPageCheck, sleep, waitFor } from './browser.mjs';
+import { CheckFailed, openBrowser, runPageCheck, sleep, waitFor } from './browser.mjs';
 
 const HOLD_MS = 150; // a press shorter than a frame is missed by design
 const LOCKOUT_MS = 600; // the pause keys' lockout, and some
@@ -66,7 +66,7 @@ async function playAGame(page, url) {
   await reach(page, 'Escape', 'ended', 'request screen, release, request screen, release');
 }
 
-await runPageCheck(process.argv.slice(2), WINDOW, [], async (page, site) => {
+await runPageCheck(process.argv.slice(2), () => openBrowser(WINDOW), async (page, site) => {
   await page.addInitScript(fakeWakeLock);
   await playAGame(page, site.url);
 });

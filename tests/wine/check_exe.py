@@ -1,8 +1,12 @@
 #!/usr/bin/env python3
 """Checks the Windows game's .exe: it imports only DLLs that every Windows has,
+and not XInput, which it loads at run time, since not every Windows has that;
 it loads at a random address and keeps its data out of execution (Windows'
-hardening), its version record names the product in Spanish with code page
-1252, and its icon holds every size Windows asks for."""
+hardening); its header holds no time, so that two builds give the same bytes;
+its version record names the product in Spanish with code page 1252, and its
+icon holds every size Windows asks for. With --installer, it checks the
+installer's version record, like the game's but for its description and name,
+and its icon, the game's."""
 
 import argparse
 import re
@@ -15,13 +19,18 @@ SYSTEM_DLLS = {"kernel32.dll", "user32.dll", "gdi32.dll", "winmm.dll", "msvcrt.d
 VERSION = (1, 0, 0, 22)
 LANGUAGE = 0x0C0A  # Spanish, modern sort
 CODE_PAGE = 1252
+# Loaded by name at run time, the first one found.
+XINPUT_DLLS = ["XInput1_4.dll", "XInput9_1_0.dll"]
 STRINGS = {
+    "CompanyName": "the Brenmoor Snake developers",
     "FileDescription": "Brenmoor Snake",
     "ProductName": "Brenmoor Snake",
     "FileVersion": "1.0.0.22",
     "ProductVersion": "1.0.0.22",
     "OriginalFilename": "brenmoor-snake.exe",
 }
+INSTALLER_STRINGS = dict(STRINGS, FileDescription="Instalador de Brenmoor Snake",
+                         OriginalFilename="brenmoor-snake-1.0.0-windows-x64-setup.exe")
 ICON_SIZES = [16, 24, 32, 48, 256]
 FIXED_INFO_SIGNATURE = 0xFEEF04BD
 
@@ -32,6 +41,12 @@ def output_of(command, text=True):
 
 def imported_dlls(headers):
     return re.findall(r"DLL Name: (\S+)", headers)
+
+
+def header_time(image):
+    """The time stamp of the COFF header, after the PE signature."""
+    pe_offset = struct.unpack_from("<I", image, 0x3C)[0]
+    return struct.unpack_from("<I", image, pe_offset + 8)[0]
 
 
 def dll_characteristics(headers):
@@ -63,7 +78,7 @@ def version_node(data, offset):
     return key, data[value_start:value_end], children, end
 
 
-def version_problems(exe):
+def version_problems(exe, wanted_strings):
     data = output_of(["wrestool", "-x", "--raw", "-t", "16", exe], text=False)
     key, fixed, top_blocks, _ = version_node(data, 0)
     if key != "VS_VERSION_INFO":
@@ -77,11 +92,12 @@ def version_problems(exe):
         if found != VERSION:
             problems.append(f"{name} version {found}, not {VERSION}")
     blocks = {key: children for key, _, children, _ in top_blocks}
-    tables = {key: children for key, _, children, _ in blocks.get("StringFileInfo", [])}
+    # Windows reads the table's key in either case; NSIS writes it in lower case.
+    tables = {key.upper(): children for key, _, children, _ in blocks.get("StringFileInfo", [])}
     wanted_table = f"{LANGUAGE:04X}{CODE_PAGE:04X}"
     strings = {key: value.decode("utf-16-le").rstrip("\0")
                for key, value, _, _ in tables.get(wanted_table, [])}
-    for name, text in STRINGS.items():
+    for name, text in wanted_strings.items():
         found = strings.get(name)
         if found != text:
             problems.append(f"{name} in block {wanted_table} is {found!r}, not {text!r}")
@@ -102,27 +118,44 @@ def resource_languages(exe):
     return set(re.findall(r"--language=(\d+)", output_of(["wrestool", "-l", exe])))
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("--objdump", required=True, help="the mingw-w64 objdump")
-    parser.add_argument("exe")
-    args = parser.parse_args()
-
-    headers = output_of([args.objdump, "-p", args.exe])
+def game_problems(objdump, exe):
+    """What only the game must be: its imports, hardening, header and resources."""
+    headers = output_of([objdump, "-p", exe])
     dlls = imported_dlls(headers)
     print(f"imports: {', '.join(dlls)}")
     problems = [f"imports {dll}, which Windows does not ship" for dll in dlls
                 if dll.lower() not in SYSTEM_DLLS]
+    problems += [f"imports {dll}: XInput must be loaded at run time" for dll in dlls
+                 if dll.lower().startswith("xinput")]
+    with open(exe, "rb") as file:
+        image = file.read()
+    problems += [f"does not name {dll} to load it" for dll in XINPUT_DLLS
+                 if dll.encode("utf-16-le") not in image]
+    if header_time(image) != 0:
+        problems.append(f"the header holds the time {header_time(image)}, not 0")
     missing = HARDENING - dll_characteristics(headers)
     if missing:
         problems.append(f"the .exe lacks {', '.join(sorted(missing))}")
-    problems += version_problems(args.exe)
+    if resource_languages(exe) != {str(LANGUAGE)}:
+        problems.append(f"resource languages {resource_languages(exe)}, not {LANGUAGE}")
+    return problems
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--objdump", required=True, help="the mingw-w64 objdump")
+    parser.add_argument("--installer", action="store_true", help="the exe is the installer")
+    parser.add_argument("exe")
+    args = parser.parse_args()
+
+    if args.installer:
+        problems = version_problems(args.exe, INSTALLER_STRINGS)
+    else:
+        problems = game_problems(args.objdump, args.exe) + version_problems(args.exe, STRINGS)
     sizes = icon_sizes(args.exe)
     print(f"icon sizes: {sizes}")
     if sizes != ICON_SIZES:
         problems.append(f"the icon has sizes {sizes}, not {ICON_SIZES}")
-    if resource_languages(args.exe) != {str(LANGUAGE)}:
-        problems.append(f"resource languages {resource_languages(args.exe)}, not {LANGUAGE}")
     for problem in problems:
         print(f"FAILED: {problem}", file=sys.stderr)
     return 1 if problems else 0

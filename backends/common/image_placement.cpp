@@ -1,5 +1,5 @@
 // The whole factor and the offset of the image on a window of any size.
-#include "backends/sdl/image_placement.h"
+#include "backends/common/image_placement.h"
 
 #include <algorithm>
 
