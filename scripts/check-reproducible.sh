@@ -89,7 +89,7 @@ if [ "${#differing[@]}" -eq 0 ]; then
   rm -rf "$work"
   exit 0
 fi
-echo "NOT REPRODUCIBLE: ${#differing[@]} differences, $same files the same:" >&2
+echo "NOT REPRODUCIBLE: what differs (${#differing[@]}), beside $same files the same:" >&2
 printf '  %s\n' "${differing[@]}" >&2
 echo "Both clones and the logs stay in $work (diffoscope's reports too, where it is installed)." >&2
 exit 1
