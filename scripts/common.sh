@@ -17,10 +17,13 @@ BRENMOOR_PACKAGES=(
   fonts-liberation2 python3 fonttools
 )
 
+# What building the Debian package needs besides (scripts/build-deb.sh).
+BRENMOOR_DEB_PACKAGES=(debhelper build-essential fakeroot dpkg-dev)
+
 # What the tests, the benchmarks and the other builds need besides.
 BRENMOOR_TEST_PACKAGES=(
   libgtest-dev libbenchmark-dev xvfb xdotool imagemagick openbox wmctrl x11-utils
-  desktop-file-utils dpkg-dev lintian appstream man-db python3-debian x11-xserver-utils
+  desktop-file-utils lintian appstream man-db python3-debian x11-xserver-utils
   clang-14 libclang-rt-14-dev
   emscripten nodejs chromium
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest wine wine64 icoutils unzip nsis
@@ -43,12 +46,12 @@ missing_packages() {
   done
 }
 
-# install_missing_packages [PACKAGE...]: by default, the packages of the three
-# lists, those of BRENMOOR_TEST_PACKAGES_BARE without their recommends.
+# install_missing_packages [PACKAGE...]: by default, the packages of every list,
+# those of BRENMOOR_TEST_PACKAGES_BARE without their recommends.
 install_missing_packages() {
   local wanted=("$@") bare=()
   if [ "${#wanted[@]}" -eq 0 ]; then
-    wanted=("${BRENMOOR_PACKAGES[@]}" "${BRENMOOR_TEST_PACKAGES[@]}")
+    wanted=("${BRENMOOR_PACKAGES[@]}" "${BRENMOOR_DEB_PACKAGES[@]}" "${BRENMOOR_TEST_PACKAGES[@]}")
     bare=("${BRENMOOR_TEST_PACKAGES_BARE[@]}")
   fi
   local missing missing_bare

@@ -2,7 +2,8 @@
 # Installs what the build needs, builds the normal and the sanitizer trees and
 # the web and the Windows builds, and runs the whole test suite in all four
 # (the Windows one under Wine), then a short run of each fuzz target in their
-# own clang tree.
+# own clang tree. The plain tree's test install.debian builds the Debian
+# package, and with it the game with Unix Makefiles besides Ninja.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 

@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """Checks the package's copyright file: Debian's machine-readable format, the
 game under the MIT (Expat) licence with the text of LICENSE, and the font
-under the SIL OFL 1.1 with its copyright lines and the licence's full text.
-Usage: check_copyright.py COPYRIGHT LICENSE"""
+under the SIL OFL 1.1 with its copyright lines and the licence's full text,
+the same as the font's Debian package states them.
+Usage: check_copyright.py COPYRIGHT LICENSE FONT_PACKAGE_COPYRIGHT"""
 import sys
 
 from debian.copyright import Copyright
@@ -37,7 +38,7 @@ def check_game(copyright_file, licences, licence_path):
         fail("the Expat text is not the one in LICENSE")
 
 
-def check_font(copyright_file, licences):
+def check_font(copyright_file, licences, font_package_path):
     fonts = [paragraph for paragraph in copyright_file.all_files_paragraphs()
              if paragraph.license.synopsis == "OFL-1.1"]
     if len(fonts) != 1:
@@ -51,6 +52,12 @@ def check_font(copyright_file, licences):
     positions = [text.find(section) for section in OFL_SECTIONS]
     if -1 in positions or positions != sorted(positions):
         fail("the OFL 1.1 text is not there in full")
+    with open(font_package_path, encoding="utf-8") as file:
+        package = Copyright(file, strict=False).find_files_paragraph("LiberationSans-Regular.ttf")
+    if words(font.copyright) != words(package.copyright):
+        fail(f"the font's copyright lines are not those of its package: {package.copyright!r}")
+    if words(text) != words(package.license.text):
+        fail("the OFL text is not that of the font's package")
 
 
 def main():
@@ -63,7 +70,7 @@ def main():
         if paragraph.license.synopsis not in licences:
             fail(f"no text for the licence {paragraph.license.synopsis}")
     check_game(copyright_file, licences, sys.argv[2])
-    check_font(copyright_file, licences)
+    check_font(copyright_file, licences, sys.argv[3])
 
 
 if __name__ == "__main__":

@@ -2,7 +2,7 @@
 # Installs the build tree into a staging prefix and checks that the game lands
 # where a desktop and a software centre find it: the binary, a valid menu entry
 # and AppStream description, its icons, its manual page, and the copyright and
-# changelog files.
+# changelog files, whose latest entry is the AppStream file's release.
 # Usage: check_install.sh BUILD_DIR STAGING_DIR APP_ID VERSION ICON_SIZE...
 set -euo pipefail
 
@@ -55,9 +55,13 @@ done
 
 doc="$stage/share/doc/brenmoor-snake"
 "$(dirname "$0")/check_copyright.py" "$doc/copyright" "$(dirname "$0")/../../LICENSE" \
+    /usr/share/doc/fonts-liberation2/copyright \
   || fail "$doc/copyright is not the copyright file the package needs"
 changelog="$(gzip -dc "$doc/changelog.gz")" || fail "$doc/changelog.gz is not gzip"
 [ "$(dpkg-parsechangelog -l - -S Version <<<"$changelog")" = "$version" ] \
   || fail "the changelog's latest entry is not version $version"
+release_date="$(date -u -d "$(dpkg-parsechangelog -l - -S Date <<<"$changelog")" +%F)"
+grep -q "<release version=\"$version\" date=\"$release_date\"" "$metainfo" \
+  || fail "the AppStream file does not date release $version $release_date, as the changelog does"
 
 echo "install: passed"

@@ -1,19 +1,14 @@
 #!/usr/bin/env python3
-"""Writes the licence of the embedded font as plain text: the copyright and
-licence fields of the font files' paragraph of the Debian package's
-machine-readable copyright file, under a note on what was modified.
+"""Writes the licence of the embedded font as plain text, for the packages that
+carry it without a Debian copyright file: the note on what was modified, the
+copyright lines and the licence's full text, as debian/copyright states them.
 
-Usage: font_licence.py /usr/share/doc/fonts-liberation2/copyright OUTPUT.txt
+Usage: font_licence.py debian/copyright OUTPUT.txt
 """
 
 import sys
 
-NOTE = """\
-Brenmoor Sans, the font built into Brenmoor Snake, is Liberation Sans Regular
-cut down to the glyphs of Windows-1252 and renamed, since "Liberation" is a
-Reserved Font Name: a Modified Version of the Font Software below, under the
-same licence.
-"""
+FONT_LICENCE = "OFL-1.1"
 
 
 def paragraphs(text):
@@ -33,20 +28,21 @@ def fields(paragraph):
     return found
 
 
-def font_paragraph(text):
-    for paragraph in paragraphs(text):
-        found = fields(paragraph)
-        if found.get("Files") == ["*"]:
-            return found
-    raise SystemExit("no 'Files: *' paragraph in the copyright file")
+def font_licence(text):
+    """The font's Files paragraph and the licence's own paragraph."""
+    found = [fields(p) for p in paragraphs(text)]
+    font = [f for f in found if "Files" in f and f.get("License") == [FONT_LICENCE]]
+    licence = [f for f in found if "Files" not in f and f.get("License", [""])[0] == FONT_LICENCE]
+    if len(font) != 1 or len(licence) != 1:
+        raise SystemExit(f"no single font paragraph and {FONT_LICENCE} text in the copyright file")
+    return font[0], licence[0]["License"][1:]
 
 
 def main(source, target):
     with open(source, encoding="utf-8") as f:
-        found = font_paragraph(f.read())
-    licence = found["License"]
-    text = "\n".join([NOTE, "Copyright:", *found["Copyright"], "", f"License: {licence[0]}",
-                      *licence[1:]])
+        font, licence = font_licence(f.read())
+    text = "\n".join([*font.get("Comment", []), "", "Copyright:", *font["Copyright"], "",
+                      f"License: {FONT_LICENCE}", *licence])
     with open(target, "w", encoding="utf-8") as f:
         f.write(text.rstrip() + "\n")
 
