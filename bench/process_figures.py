@@ -33,6 +33,7 @@ import time
 REPOSITORY = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 # The desktop is the end-to-end tests' own, kept beside them, where they import it.
 sys.path.insert(0, os.path.join(REPOSITORY, "tests", "e2e"))
+from desktop_session import stop
 from x_session import WINDOW_TITLE, CheckFailed, XSession, wait_for
 
 LAUNCHES = 5
@@ -162,16 +163,6 @@ def measure(pid, seconds=SECONDS, during=None):
 def peak_kib(pid):
     with open(f"/proc/{pid}/status") as status:
         return next(int(line.split()[1]) for line in status if line.startswith("VmHWM"))
-
-
-def stop(process):
-    if process.poll() is None:
-        process.terminate()
-        try:
-            process.wait(timeout=5)
-        except subprocess.TimeoutExpired:
-            process.kill()
-            process.wait()
 
 
 def launch(desktop, command):

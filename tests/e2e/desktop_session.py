@@ -39,6 +39,28 @@ def wait_for(condition, what, timeout=TIMEOUT, interval=0.05):
         time.sleep(interval)
 
 
+def stop(process):
+    """Ends a process the kind way, or the hard way after five seconds."""
+    if process.poll() is None:
+        process.terminate()
+        try:
+            process.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+
+
+class OtherWindow:
+    """A window of another program that takes the game's focus."""
+
+    def __init__(self, process):
+        self.process = process
+
+    def close(self):
+        self.process.terminate()
+        self.process.wait()
+
+
 class Session:
     """A desktop, its programs and their environment; leaving it ends them all.
 
@@ -79,13 +101,7 @@ class Session:
             self._save_failure(error)
         self._stop()
         for process in reversed(self.processes):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(timeout=5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
+            stop(process)
         for _, log in self.logs:
             log.close()
         self._clean_up()

@@ -18,8 +18,8 @@ import shutil
 import subprocess
 import tempfile
 
-from desktop_session import (HOLD, TIMEOUT, WINDOW_TITLE, CheckFailed, Game, Session,
-                             wait_for)
+from desktop_session import (HOLD, TIMEOUT, WINDOW_TITLE, CheckFailed, Game, OtherWindow,
+                             Session, wait_for)
 from screen_checks import Screenshot
 from wayland_keyboard import PRESSED, RELEASED, KeyboardFailed, VirtualKeyboard
 
@@ -223,15 +223,6 @@ class SwaySession(Session):
 
     def launch_game(self, binary, protocol_log=True):
         return SwayGame(self, binary, protocol_log)
-
-
-class OtherWindow:
-    def __init__(self, process):
-        self.process = process
-
-    def close(self):
-        self.process.terminate()
-        self.process.wait()
 
 
 PPM_HEADER = re.compile(rb"P6\s+(\d+)\s+(\d+)\s+255\s")

@@ -8,8 +8,8 @@ import contextlib
 import os
 import subprocess
 
-from desktop_session import (HOLD, TIMEOUT, WINDOW_TITLE, CheckFailed, Game, Session,
-                             wait_for)
+from desktop_session import (HOLD, TIMEOUT, WINDOW_TITLE, CheckFailed, Game, OtherWindow,
+                             Session, wait_for)
 from screen_checks import Screenshot
 
 OPENBOX_CONFIG = "/etc/xdg/openbox/rc.xml"
@@ -163,15 +163,6 @@ class XSession(Session):
 
     def launch_game(self, binary):
         return XGame(self, binary)
-
-
-class OtherWindow:
-    def __init__(self, process):
-        self.process = process
-
-    def close(self):
-        self.process.terminate()
-        self.process.wait()
 
 
 class XGame(Game):
