@@ -11,7 +11,8 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 
-from play_test import START_CELL, head_moved, start_level, wait_still  # noqa: E402
+from desktop_session import wait_still  # noqa: E402
+from play_test import START_CELL, STILL_FOR, head_moved, start_level  # noqa: E402
 from screen_checks import head_cell, is_title, shows_pause_banner  # noqa: E402
 from x_session import CheckFailed, XSession  # noqa: E402
 
@@ -58,7 +59,7 @@ def steer_and_pause(game, pad):
         row, col = head_cell(shot)
     game.act_until(lambda: pad.press(START), shows_pause_banner, "Start to pause",
                    acting="pressing the pad")
-    wait_still(game, "the snake still in the pause")
+    wait_still(game, "the snake still in the pause", STILL_FOR)
 
 
 def main():
