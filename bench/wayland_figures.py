@@ -28,8 +28,8 @@ REPOSITORY = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(REPOSITORY, "tests", "e2e"))
 sys.path.insert(0, os.path.join(REPOSITORY, "bench"))
 from desktop_session import CheckFailed  # noqa: E402
-from process_figures import (KEY_HOLD, NSNAKE_KEYS, Desktop, Usage, machine,  # noqa: E402
-                             measure, press_every_second)
+from process_figures import (KEY_HOLD, NSNAKE_KEYS, Desktop, Usage,  # noqa: E402
+                             benchmark_medians, machine, measure, press_every_second)
 from sway_session import SwaySession  # noqa: E402
 
 RUNS = 5
@@ -97,14 +97,8 @@ def sway_launches(session, game_binary, bare_binary):
 
 
 def benchmarks(build):
-    result = subprocess.run(
-        [os.path.join(build, "bench", "brenmoor-sdl-bench"), "--benchmark_repetitions=5",
-         "--benchmark_report_aggregates_only=true", "--benchmark_format=json",
-         "--benchmark_filter=PresentAtScale"],
-        capture_output=True, text=True, check=True)
-    rows = json.loads(result.stdout)["benchmarks"]
-    return [(row["run_name"], row["real_time"], row["time_unit"])
-            for row in rows if row.get("aggregate_name") == "median"]
+    rows = benchmark_medians(os.path.join(build, "bench", "brenmoor-sdl-bench"), "PresentAtScale")
+    return [(row["run_name"], row["real_time"], row["time_unit"]) for row in rows]
 
 
 def median(figures, name, index):

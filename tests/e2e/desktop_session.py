@@ -50,6 +50,22 @@ def stop(process):
             process.wait()
 
 
+def start_xvfb(processes, options=()):
+    """An Xvfb, added to processes, that picks a free display number itself and
+    reports it on a pipe; returns the display's name (":N")."""
+    read_end, write_end = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), *options, "-nolisten", "tcp"],
+                            pass_fds=[write_end], stdout=subprocess.DEVNULL,
+                            stderr=subprocess.DEVNULL)
+    processes.append(xvfb)
+    os.close(write_end)
+    with os.fdopen(read_end) as pipe:
+        display = pipe.readline().strip()
+    if not display:
+        raise CheckFailed("Xvfb did not start")
+    return f":{display}"
+
+
 class OtherWindow:
     """A window of another program that takes the game's focus."""
 

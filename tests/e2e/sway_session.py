@@ -19,7 +19,7 @@ import subprocess
 import tempfile
 
 from desktop_session import (HOLD, TIMEOUT, WINDOW_TITLE, CheckFailed, Game, OtherWindow,
-                             Session, wait_for)
+                             Session, start_xvfb, wait_for)
 from screen_checks import Screenshot
 from wayland_keyboard import PRESSED, RELEASED, KeyboardFailed, VirtualKeyboard
 
@@ -116,17 +116,7 @@ class SwaySession(Session):
 
     def _start_x_display(self):
         """Xvfb, as this process's user: it lets every local client in."""
-        read_end, write_end = os.pipe()
-        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-nolisten", "tcp"],
-                                pass_fds=[write_end], stdout=subprocess.DEVNULL,
-                                stderr=subprocess.DEVNULL)
-        self.processes.append(xvfb)
-        os.close(write_end)
-        with os.fdopen(read_end) as pipe:
-            display = pipe.readline().strip()
-        if not display:
-            raise CheckFailed("Xvfb did not start")
-        return f":{display}"
+        return start_xvfb(self.processes)
 
     def _has_keyboard(self):
         inputs = json.loads(self.swaymsg("-t", "get_inputs"))

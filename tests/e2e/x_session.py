@@ -6,10 +6,9 @@ holds what it shares with the Wayland session.
 
 import contextlib
 import os
-import subprocess
 
 from desktop_session import (HOLD, TIMEOUT, WINDOW_TITLE, CheckFailed, Game, OtherWindow,
-                             Session, wait_for)
+                             Session, start_xvfb, wait_for)
 from screen_checks import Screenshot
 
 OPENBOX_CONFIG = "/etc/xdg/openbox/rc.xml"
@@ -41,19 +40,8 @@ class XSession(Session):
             self.stop_wine()
 
     def _start_display(self):
-        # Xvfb picks a free display number itself and reports it on the pipe.
-        read_end, write_end = os.pipe()
-        xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{self.screen}x24",
-             "-nolisten", "tcp"],
-            pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.processes.append(xvfb)
-        os.close(write_end)
-        with os.fdopen(read_end) as pipe:
-            display = pipe.readline().strip()
-        if not display:
-            raise CheckFailed("Xvfb did not start")
-        self.env = dict(self.base_env, DISPLAY=f":{display}", SDL_VIDEODRIVER="x11")
+        display = start_xvfb(self.processes, ["-screen", "0", f"{self.screen}x24"])
+        self.env = dict(self.base_env, DISPLAY=display, SDL_VIDEODRIVER="x11")
         self.env.pop("WAYLAND_DISPLAY", None)
         if self.dead_wayland:
             self.env.pop("SDL_VIDEODRIVER")
