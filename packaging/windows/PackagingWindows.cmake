@@ -6,7 +6,7 @@ set(package ${CMAKE_BINARY_DIR}/package)
 set(font_licence ${package}/LICENSE-font.txt)
 add_font_licence(${font_licence})
 add_custom_target(brenmoor-font-licence ALL DEPENDS ${font_licence})
-configure_file(${CMAKE_SOURCE_DIR}/backends/win32/README.txt.in ${package}/README.txt @ONLY)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/README.txt.in ${package}/README.txt @ONLY)
 
 # Both carry the .exe stripped of its debugging information. strip would stamp
 # the time of now in its header; 0 is what the linker writes there.
@@ -38,9 +38,9 @@ set(installer_script ${CMAKE_BINARY_DIR}/brenmoor-snake.nsi)
 add_custom_command(
   OUTPUT ${BRENMOOR_INSTALLER_LICENCE}
   COMMAND ${CMAKE_COMMAND} -DGAME=${CMAKE_SOURCE_DIR}/LICENSE -DFONT=${font_licence}
-          -DOUTPUT=${BRENMOOR_INSTALLER_LICENCE} -P ${CMAKE_SOURCE_DIR}/cmake/JoinLicences.cmake
-  DEPENDS ${CMAKE_SOURCE_DIR}/LICENSE ${font_licence} ${CMAKE_SOURCE_DIR}/cmake/JoinLicences.cmake)
-configure_file(${CMAKE_SOURCE_DIR}/backends/win32/brenmoor-snake.nsi.in ${installer_script} @ONLY)
+          -DOUTPUT=${BRENMOOR_INSTALLER_LICENCE} -P ${CMAKE_CURRENT_LIST_DIR}/JoinLicences.cmake
+  DEPENDS ${CMAKE_SOURCE_DIR}/LICENSE ${font_licence} ${CMAKE_CURRENT_LIST_DIR}/JoinLicences.cmake)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/brenmoor-snake.nsi.in ${installer_script} @ONLY)
 add_custom_command(
   OUTPUT ${BRENMOOR_SETUP_FILE}
   COMMAND ${MAKENSIS} -V2 -INPUTCHARSET UTF8 ${installer_script}
