@@ -2,7 +2,8 @@
 """Keeps the include layers: reads the layer table of CONVENTIONS.md and every
 include of the sources, and fails, naming file and line, on an include the table
 does not allow, on a system header outside the backends, their entry points, tests and
-benchmarks, and on two folders that include each other.
+benchmarks, on two folders that include each other, and on a file in backends/ that is
+neither code nor built into the program.
 Usage: check_layers.py [--root DIR]"""
 import argparse
 import os
@@ -17,6 +18,10 @@ SHARED_BACKEND_FOLDERS = {"common", "headless"}
 SOURCE_SUFFIXES = (".c", ".cpp", ".h", ".hpp", ".rc", ".rc.in")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 BACKTICKED = re.compile(r"`([^`]*)`")
+# What a backend's folder may hold: its code, and what is built into the program with it
+# (the resource script and the manifest it embeds, the page and its JavaScript glue).
+BACKEND_FILE_SUFFIXES = (".cpp", ".h", ".rc.in", ".manifest.in", ".html.in", ".js")
+BACKEND_BUILD_FILE = "CMakeLists.txt"
 
 # Headers of an operating system or a windowing library, by their name as
 # included, lower-cased. Windows spells its headers in any case.
@@ -147,16 +152,28 @@ def may_use_system_headers(row):
     return row.bound_to_backend or row.folder.startswith(("backends/", "app/"))
 
 
-def sources(root):
-    for folder, subfolders, files in os.walk(root):
+def files(root):
+    for folder, subfolders, names in os.walk(root):
         # Build trees hold generated and third-party sources of their own.
         subfolders[:] = sorted(
             name for name in subfolders
             if not name.startswith(".") and name != "node_modules"
             and not os.path.isfile(os.path.join(folder, name, "CMakeCache.txt")))
-        for name in sorted(files):
-            if name.endswith(SOURCE_SUFFIXES):
-                yield os.path.relpath(os.path.join(folder, name), root).replace(os.sep, "/")
+        for name in sorted(names):
+            yield os.path.relpath(os.path.join(folder, name), root).replace(os.sep, "/")
+
+
+def sources(root):
+    return (path for path in files(root) if path.endswith(SOURCE_SUFFIXES))
+
+
+def shipping_in_backends(root):
+    """Files in backends/ that are neither code nor built into the program."""
+    return [f"{path}:1: is neither code nor built into the program; what ships the game "
+            f"goes to packaging/"
+            for path in files(root)
+            if path.startswith("backends/") and not path.endswith(BACKEND_FILE_SUFFIXES)
+            and os.path.basename(path) != BACKEND_BUILD_FILE]
 
 
 def resolve(root, including, kind, name):
@@ -217,7 +234,7 @@ def check(root):
         if back and source < target:
             problems.append(f"{path}:{number}: `{source}` and `{target}` include each other: "
                             f"this includes {shown}, and {back[0]}:{back[1]} includes {back[2]}")
-    return problems
+    return problems + shipping_in_backends(root)
 
 
 def main():
@@ -232,7 +249,7 @@ def main():
     for problem in problems:
         print(problem)
     if problems:
-        sys.exit(f"layers: {len(problems)} include(s) break the layers of {CONVENTIONS}")
+        sys.exit(f"layers: {len(problems)} problem(s) against the layers of {CONVENTIONS}")
     print(f"layers: every include keeps the layers of {CONVENTIONS}")
 
 

@@ -17,6 +17,7 @@ LAYER_BREAK = "may not include"
 SYSTEM_HEADER = "system header"
 EACH_OTHER = "include each other"
 NO_FOLDER = "no folder of the layer table"
+SHIPPING = "what ships the game goes to packaging/"
 
 # The made-up tree: each file opens with its purpose line, as the sources do.
 FILES = {
@@ -38,6 +39,12 @@ FILES = {
     "backends/win32/resources.rc.in": ["// Resources.", "#include <winver.h>",
                                        '#include "backends/win32/window.h"'],
     "backends/web/page.h": ["// A page.", "#include <emscripten/emscripten.h>"],
+    "backends/web/glue.js": ["// The page's side."],
+    "backends/web/index.html.in": ["<!-- The page. -->"],
+    "backends/web/manifest.webmanifest.in": ['{"name": "@TITLE@"}'],
+    "backends/win32/CMakeLists.txt": ["# The backend."],
+    "backends/win32/app.manifest.in": ["<!-- Embedded by the resources. -->"],
+    "backends/win32/setup.nsi.in": ["; The installer."],
     "backends/headless/platform.h": ["// No window.", '#include "platform/platform.h"'],
     "app/main_sdl.cpp": ["// Entry.", "#include <SDL.h>", '#include "backends/sdl/window.h"',
                          '#include "shell/form.h"'],
@@ -70,6 +77,8 @@ EXPECTED = [
     ("tests/sdl/window_test.cpp", '#include "backends/win32/window.h"', LAYER_BREAK),
     ("bench/board_bench.cpp", "#include <X11/Xlib.h>", SYSTEM_HEADER),
     ("cmake/embedded.cpp", "// Outside.", NO_FOLDER),
+    ("backends/web/manifest.webmanifest.in", '{"name": "@TITLE@"}', SHIPPING),
+    ("backends/win32/setup.nsi.in", "; The installer.", SHIPPING),
 ]
 
 GRAPHICS_ROW = re.compile(r"^(\| `graphics/` \|.*\| )nothing( \|)$", re.MULTILINE)
