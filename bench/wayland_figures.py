@@ -6,7 +6,7 @@ that alternate between the two; the launch to the first picture on Wayland
 against the bare SDL window; and what doubling the picture at scale 2 costs a
 frame. Prints Markdown tables.
 
-The method is that of bench/process_figures.py (and of the shared measure.sh):
+The method is that of bench/figures/measurement.py (the shared measure.sh's):
 on-CPU time of all the game's threads from /proc/PID/task/*/schedstat, and the
 voluntary context switches as its wake-ups. The display servers' own time is
 shown beside. On sway, the launch is timed by sway's IPC, which reports a
@@ -24,13 +24,11 @@ import sys
 import tempfile
 import time
 
-REPOSITORY = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-sys.path.insert(0, os.path.join(REPOSITORY, "tests", "e2e"))
-sys.path.insert(0, os.path.join(REPOSITORY, "bench"))
-from desktop_session import CheckFailed  # noqa: E402
-from process_figures import (KEY_HOLD, NSNAKE_KEYS, Desktop, Usage,  # noqa: E402
-                             benchmark_medians, machine, measure, press_every_second)
-from sway_session import SwaySession  # noqa: E402
+from figures.benchmarks import benchmark_medians
+from figures.keys import KEY_HOLD, NSNAKE_KEYS, press_every_second
+from figures.measurement import Usage, machine, measure
+from figures.x_desktop import CheckFailed, Desktop
+from sway_session import SwaySession  # in tests/e2e/, which figures puts on the path
 
 RUNS = 5
 SETTLE_SECONDS = 3.0
