@@ -40,14 +40,18 @@ release_artefacts() {
   (
     cd "$2"
     shopt -s nullglob
+    local files
     case "$1" in
-      deb) printf '%s\n' build-deb/*.deb build-deb/*.dsc build-deb/*.tar.xz ;;
-      web) printf '%s\n' build-web-archive/*.tar.gz ;;
+      deb) files=(build-deb/*.deb build-deb/*.dsc build-deb/*.tar.xz) ;;
+      web) files=(build-web-archive/*.tar.gz) ;;
       windows)
-        printf '%s\n' build-windows/brenmoor-snake-*-windows-x64.zip \
-          build-windows/brenmoor-snake-*-windows-x64-setup.exe
+        files=(build-windows/brenmoor-snake-*-windows-x64.zip
+          build-windows/brenmoor-snake-*-windows-x64-setup.exe)
         ;;
     esac
+    if [ "${#files[@]}" -ne 0 ]; then
+      printf '%s\n' "${files[@]}"
+    fi
   )
 }
 
