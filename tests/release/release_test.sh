@@ -17,6 +17,10 @@ for built in build-web/index.html build-windows/CPackConfig.cmake; do
   fi
 done
 
+# The builds' date (SOURCE_DATE_EPOCH) for cpack too, as build-windows.sh has it.
+source "$root/scripts/common.sh"
+source "$root/scripts/artefacts.sh"
+
 # The folders of a clone after the builds, as scripts/release.sh finds them.
 rm -rf "$out"
 tree="$out/tree"
@@ -26,8 +30,6 @@ ln -s "$deb" "$tree/build-deb"
 ln -s "$root/build-web" "$tree/build-web"
 cpack --config "$root/build-windows/CPackConfig.cmake" -B "$tree/build-windows" >/dev/null
 cp "$root"/build-windows/brenmoor-snake-*-windows-x64-setup.exe "$tree/build-windows/"
-source "$root/scripts/common.sh"
-source "$root/scripts/artefacts.sh"
 pack_site "$tree"
 
 "$root/scripts/release.sh" --assemble "$tree" "$out/dist"
