@@ -19,8 +19,8 @@ SOURCE_SUFFIXES = (".c", ".cpp", ".h", ".hpp", ".rc", ".rc.in")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 BACKTICKED = re.compile(r"`([^`]*)`")
 # What a backend's folder may hold: its code, and what is built into the program with it
-# (the resource script and the manifest it embeds, the page and its JavaScript glue).
-BACKEND_FILE_SUFFIXES = (".cpp", ".h", ".rc.in", ".manifest.in", ".html.in", ".js")
+# (the resource script and the manifest it embeds, the page, its style and its JavaScript glue).
+BACKEND_FILE_SUFFIXES = (".cpp", ".h", ".rc.in", ".manifest.in", ".html.in", ".css", ".js")
 BACKEND_BUILD_FILE = "CMakeLists.txt"
 
 # Headers of an operating system or a windowing library, by their name as

@@ -15,8 +15,8 @@ const CHROMIUM_ARGS = [
   '--disable-background-networking', '--disable-component-update', '--disable-sync',
 ];
 const TYPES = {
-  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
-  '.png': 'image/png', '.txt': 'text/plain; charset=utf-8',
+  '.html': 'text/html; charset=utf-8', '.css': 'text/css', '.js': 'text/javascript',
+  '.wasm': 'application/wasm', '.png': 'image/png', '.txt': 'text/plain; charset=utf-8',
   '.webmanifest': 'application/manifest+json',
 };
 const TIMEOUT_MS = 20000;
@@ -63,14 +63,25 @@ export async function serveSite(dir, port = 0) {
   };
 }
 
-// What the page reports as going wrong, as it comes.
-export function watchProblems(page) {
+// What the page reports as going wrong, as it comes: errors, failed requests
+// and anything its content security policy refuses.
+export async function watchProblems(page) {
   const problems = [];
   page.on('console', (message) => {
     if (message.type() === 'error') problems.push(`console: ${message.text()}`);
   });
   page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
   page.on('requestfailed', (request) => problems.push(`request failed: ${request.url()}`));
+  await page.exposeFunction('brenmoorPolicyViolation', (what) => {
+    problems.push(`policy violation: ${what}`);
+  });
+  await page.addInitScript(() => {
+    document.addEventListener('securitypolicyviolation', (event) => {
+      window.brenmoorPolicyViolation(
+        `${event.effectiveDirective} refused ${event.blockedURI || 'inline'} ` +
+        `(${event.sourceFile}:${event.lineNumber})`);
+    }, true);
+  });
   return problems;
 }
 
@@ -87,7 +98,7 @@ export async function openScreen({ width, height, ratio, touch, insets }) {
   });
   const context = await browser.newContext({ viewport: null, hasTouch: touch });
   const page = await context.newPage();
-  const problems = watchProblems(page);
+  const problems = await watchProblems(page);
   const session = await context.newCDPSession(page);
   await session.send('Emulation.setDeviceMetricsOverride',
                      { width, height, deviceScaleFactor: 0, mobile: touch });
@@ -104,7 +115,7 @@ export async function openBrowser(viewport, extraArgs = []) {
     executablePath: CHROMIUM, headless: true, args: [...CHROMIUM_ARGS, ...extraArgs], viewport,
   });
   const page = context.pages()[0] ?? await context.newPage();
-  const problems = watchProblems(page);
+  const problems = await watchProblems(page);
   return {
     page,
     problems,

@@ -33,8 +33,12 @@ const HURRIED_AT_LEAST = 1.6;
 // filled by its pair's colour; the third pair's is that of level 33 and on.
 const PORTAL_FILLS = [[235, 23, 46], [218, 34, 68], [201, 45, 90]];
 const LEVEL_30_TILES = [2, 2, 0];
+// A tall page without the game, put in place of ours, whose policy it keeps:
+// so it is tall by its lines, with no style of its own; it names our icon, or
+// Chromium would ask the server for /favicon.ico.
 const PLAIN_PAGE = '<meta name="viewport" content="width=device-width, initial-scale=1">' +
-                   '<p style="height: 3000px">Una página sin juego.</p>';
+                   '<link rel="icon" href="favicon.png">' +
+                   `<p>Una página sin juego.${'<br>'.repeat(150)}</p>`;
 
 function check(condition, message) {
   if (!condition) throw new CheckFailed(message);

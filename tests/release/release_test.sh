@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Assembles a release with scripts/release.sh from the trees scripts/test.sh
+# has built (the Debian packages of install.debian, the site in build-web/,
+# the Windows tree), rather than building it all again from a clone, and
+# checks it; then shows the release's check refusing broken releases.
+# Skipped (77) where the web or Windows tree has not been built.
+# Usage: release_test.sh SOURCE_DIR DEB_DIR OUTPUT_DIR
+set -euo pipefail
+root="$1"
+deb="$2"
+out="$3"
+
+for built in build-web/index.html build-windows/CPackConfig.cmake; do
+  if [ ! -e "$root/$built" ]; then
+    echo "skipped: no $root/$built (scripts/test.sh builds it)"
+    exit 77
+  fi
+done
+
+# The builds' date (SOURCE_DATE_EPOCH) for cpack too, as build-windows.sh has it.
+source "$root/scripts/common.sh"
+source "$root/scripts/artefacts.sh"
+
+# The folders of a clone after the builds, as scripts/release.sh finds them.
+rm -rf "$out"
+tree="$out/tree"
+mkdir -p "$tree/build-windows"
+ln -s "$root/debian" "$tree/debian"
+ln -s "$deb" "$tree/build-deb"
+ln -s "$root/build-web" "$tree/build-web"
+cpack --config "$root/build-windows/CPackConfig.cmake" -B "$tree/build-windows" >/dev/null
+cp "$root"/build-windows/brenmoor-snake-*-windows-x64-setup.exe "$tree/build-windows/"
+pack_site "$tree"
+
+"$root/scripts/release.sh" --assemble "$tree" "$out/dist"
+release="$(echo "$out"/dist/brenmoor-snake-*)"
+version="${release##*/brenmoor-snake-}"
+
+# Broken copies of the release, with SHA256SUMS written again where the fault
+# is not in a sum, so that the check must see the fault itself.
+copy="$out/broken/brenmoor-snake-$version"
+resum() {
+  (cd "$copy" && ls | grep -vx SHA256SUMS | xargs sha256sum >SHA256SUMS)
+}
+repack_plainly() {
+  mkdir "$out/site"
+  tar -xzf "$release/brenmoor-snake-$version-web.tar.gz" -C "$out/site"
+  touch "$out/site"/*/index.html
+  tar -C "$out/site" -czf "$copy/brenmoor-snake-$version-web.tar.gz" .
+  rm -rf "$out/site"
+}
+
+# Each fault, and what the check must say of it.
+faults=(
+  "echo >>$copy/brenmoor-snake-$version-windows-x64.zip|SHA256SUMS does not hold"
+  "rm $copy/brenmoor-snake_$version.dsc; resum|holds:"
+  "repack_plainly; resum|site archive has owners or dates"
+  "sed -i '/^\* /d' $copy/RELEASE-NOTES.md; resum|notes lack"
+)
+for fault in "${faults[@]}"; do
+  rm -rf "$out/broken"
+  mkdir "$out/broken"
+  cp -r "$release" "$copy"
+  eval "${fault%|*}"
+  if said="$("$root/scripts/release.sh" --check "$copy" 2>&1)"; then
+    echo "FAILED: the check took a release broken by: ${fault%|*}" >&2
+    exit 1
+  fi
+  grep -qF "${fault#*|}" <<<"$said" \
+    || { echo "FAILED: after '${fault%|*}' the check said: $said" >&2; exit 1; }
+done
+rm -rf "$out/broken"
+echo "the check refused ${#faults[@]} broken releases"
