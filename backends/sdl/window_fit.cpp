@@ -45,8 +45,7 @@ int WindowFit::PixelWidth() const {
 void WindowFit::Resize(int units) { SDL_SetWindowSize(window_, units, units); }
 
 // The screen's room comes in SDL's units, pixels on X, the desktop's units on
-// Wayland. SDL's own rounding decides the pixels: of the whole sizes around
-// side / scale the one that gives the side, or comes nearest it.
+// Wayland.
 void WindowFit::Fit() {
   if (FullScreen(window_)) return;
   int units = 0;
@@ -56,7 +55,14 @@ void WindowFit::Fit() {
   const SDL_Rect room = Room();
   const int side =
       WindowSide(DesktopWholeScale(window_), room.w * pixels / units, room.h * pixels / units);
-  const int guess = (side * units + pixels / 2) / pixels;
+  units_ = NearestUnits(side, (side * units + pixels / 2) / pixels);
+  pixels_ = PixelWidth();
+}
+
+// SDL's own rounding decides the pixels: of the whole sizes about the guess,
+// side / scale, the window takes the one that gives the side, or else comes
+// nearest it.
+int WindowFit::NearestUnits(int side, int guess) {
   int best = guess, tried = 0;
   std::pair<bool, int> best_miss{true, INT_MAX};
   for (int candidate : {guess, guess - 1, guess + 1}) {
@@ -73,11 +79,9 @@ void WindowFit::Fit() {
     if (got == side) break;
   }
   if (tried != best) Resize(best);
-  units_ = best;
-  pixels_ = PixelWidth();
+  return best;
 }
 
-// Pixels within rounding of units_ : pixels_ are the same scale.
 void WindowFit::Handle(const SDL_WindowEvent& event) {
   if (event.event == SDL_WINDOWEVENT_SHOWN) {
     Fit();
@@ -92,6 +96,7 @@ void WindowFit::Handle(const SDL_WindowEvent& event) {
   int units = 0;
   SDL_GetWindowSize(window_, &units, nullptr);
   const int pixels = PixelWidth();
+  // Pixels within rounding of units_ : pixels_ are the same scale.
   if (std::abs(pixels * units_ - pixels_ * units) >= units + units_) Fit();
 }
 

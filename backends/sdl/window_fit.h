@@ -29,6 +29,7 @@ class WindowFit {
 
  private:
   SDL_Rect Room() const;
+  int NearestUnits(int side, int guess);
   void Resize(int units);
   int PixelWidth() const;
 
