@@ -38,7 +38,7 @@ class ImageShrink {
     int weight;
   };
 
-  void SumRows(const Color* source, int row, std::vector<std::uint32_t>& sums) const;
+  void SumRows(const Color* source, int row, std::vector<std::uint64_t>& sums) const;
 
   int source_side_;
   int side_;
