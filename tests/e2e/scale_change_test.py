@@ -13,19 +13,14 @@ so here the scale changes under the window by a move."""
 import sys
 
 from desktop_session import CheckFailed, run_game_check, wait_for
+from desktop_scale_test import enlarged_title
 from fractional_scale_test import fills_the_window
-from screen_checks import SIZE, enlarged_image, is_title
+from screen_checks import SIZE, is_title
 
 SCREEN = "1280x1200"
 FIRST_OUTPUT = "HEADLESS-1"
 # Each with room for the window at its whole factor.
 OUTPUTS = (("HEADLESS-2", "1920x1080", 1.5), ("HEADLESS-3", "2560x2400", 2))
-
-
-def title_twice(shot):
-    image = enlarged_image(shot, 2)
-    return (shot.width, shot.height) == (2 * SIZE, 2 * SIZE) and image is not None \
-        and is_title(image)
 
 
 def more_outputs(session):
@@ -53,8 +48,8 @@ def scale_changes(session, game, title):
     fills_the_window(session, game)
     last_buffer_is(game, "HEADLESS-2", (SIZE, SIZE, 1))
     moved_to(session, game, "HEADLESS-3", 2 * SIZE)
-    first = game.wait_for_window(title_twice, "the title twice its size")
-    game.wait_for_window(lambda shot: title_twice(shot) and shot.rgb != first.rgb,
+    first = game.wait_for_window(enlarged_title, "the title twice its size")
+    game.wait_for_window(lambda shot: enlarged_title(shot) and shot.rgb != first.rgb,
                          "frames going on twice the size")
     last_buffer_is(game, "HEADLESS-3", (2 * SIZE, 2 * SIZE, 2))
     moved_to(session, game, FIRST_OUTPUT, SIZE)
