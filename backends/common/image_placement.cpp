@@ -1,16 +1,14 @@
-// The whole factor and the offset of the image on a window of any size.
+// The picture's side and offset on a window of any size.
 #include "backends/common/image_placement.h"
 
 #include <algorithm>
 
-#include "graphics/canvas.h"
-
 namespace brenmoor {
 
 Placement PlaceImage(int window_width, int window_height) {
-  int factor = std::max(1, std::min(window_width / Canvas::WIDTH, window_height / Canvas::HEIGHT));
-  return {factor, std::max(0, (window_width - Canvas::WIDTH * factor) / 2),
-          std::max(0, (window_height - Canvas::HEIGHT * factor) / 2)};
+  const int room = std::max(1, std::min(window_width, window_height));
+  const int side = room < Canvas::WIDTH ? room : room / Canvas::WIDTH * Canvas::WIDTH;
+  return {side, std::max(0, (window_width - side) / 2), std::max(0, (window_height - side) / 2)};
 }
 
 }  // namespace brenmoor

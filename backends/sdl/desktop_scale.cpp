@@ -1,23 +1,23 @@
-// The desktop's scale, read from the Xft.dpi resource of the X display.
+// The desktop's whole factor, read from the X resources or from SDL's sizes.
 #include "backends/sdl/desktop_scale.h"
 
 #include <SDL_syswm.h>
 
 #include <charconv>
 
-#include "graphics/canvas.h"
+#include "backends/common/window_scale.h"
 
 namespace brenmoor {
 namespace {
 
-constexpr int BASE_DPI = 96;
 constexpr std::string_view DPI_RESOURCE = "Xft.dpi:";
 
 std::string_view TrimLeft(std::string_view text) {
   return text.substr(std::min(text.find_first_not_of(" \t"), text.size()));
 }
 
-// The resource's value: whole dots per inch, a fraction dropped; 0 if absent.
+}  // namespace
+
 int XftDpi(std::string_view resources) {
   while (!resources.empty()) {
     std::string_view line = resources.substr(0, resources.find('\n'));
@@ -31,22 +31,20 @@ int XftDpi(std::string_view resources) {
   return 0;
 }
 
-}  // namespace
-
-int ScaleForXftDpi(std::string_view resources) {
-  int dpi = XftDpi(resources);
-  return dpi >= 2 * BASE_DPI ? dpi / BASE_DPI : 1;
-}
-
-void ApplyDesktopScale(SDL_Window* window) {
+// SDL 2.26 tells Wayland's scale only through the window's pixels: at 150 %
+// a window 561 units wide is 842 pixels.
+int DesktopWholeScale(SDL_Window* window) {
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
-  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
-  const char* resources = XResourceManagerString(info.info.x11.display);
-  int scale = ScaleForXftDpi(resources != nullptr ? resources : "");
-  if (scale == 1) return;
-  SDL_SetWindowSize(window, Canvas::WIDTH * scale, Canvas::HEIGHT * scale);
-  SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  if (!SDL_GetWindowWMInfo(window, &info)) return 1;
+  if (info.subsystem == SDL_SYSWM_X11) {
+    const char* resources = XResourceManagerString(info.info.x11.display);
+    return WholeScale(XftDpi(resources != nullptr ? resources : ""), BASE_DPI);
+  }
+  int units = 0, pixels = 0;
+  SDL_GetWindowSize(window, &units, nullptr);
+  SDL_GetWindowSizeInPixels(window, &pixels, nullptr);
+  return WholeScale(pixels, units);
 }
 
 }  // namespace brenmoor

@@ -1,6 +1,6 @@
-// A desktop scaled to 200 % or more gets a window enlarged to match, as the
-// Windows build does: by the whole factor Xft.dpi / 96, the X resource that
-// desktops set for their scale. Below 192 dpi the window stays 561 x 561.
+// The desktop's scale as a whole factor, as the Windows build reads it: on X
+// from the Xft.dpi resource that desktops set for their scale, over 96; on
+// Wayland from the window's size in pixels over its size in SDL's units.
 #pragma once
 
 #include <SDL_video.h>
@@ -9,12 +9,11 @@
 
 namespace brenmoor {
 
-// The whole factor for the X resources as the X server holds them (the text
-// of the RESOURCE_MANAGER property): 1 without an Xft.dpi of 192 or more.
-int ScaleForXftDpi(std::string_view resources);
+// The Xft.dpi of the X resources as the X server holds them (the text of the
+// RESOURCE_MANAGER property), a fraction dropped; 0 without one.
+int XftDpi(std::string_view resources);
 
-// Enlarges the still hidden window by its display's factor, centred again;
-// does nothing at factor 1 or when SDL does not show it through X11.
-void ApplyDesktopScale(SDL_Window* window);
+// 1 at 100-199 %, 2 at 200-299 %, and so on; 1 where the driver tells nothing.
+int DesktopWholeScale(SDL_Window* window);
 
 }  // namespace brenmoor

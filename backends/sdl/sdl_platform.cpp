@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "backends/common/clock_seed.h"
-#include "backends/sdl/desktop_scale.h"
 #include "backends/sdl/display_wait.h"
 #include "backends/sdl/full_screen.h"
 #include "backends/sdl/gamepads.h"
@@ -19,6 +18,7 @@
 #include "backends/sdl/unused_services.h"
 #include "backends/sdl/video_driver.h"
 #include "backends/sdl/window_buffers.h"
+#include "backends/sdl/window_fit.h"
 #include "backends/sdl/window_presenter.h"
 #include "backends/sdl/x11_window_loss.h"
 #include "graphics/canvas.h"
@@ -44,6 +44,7 @@ void SetIcon(SDL_Window* window) {
 
 struct SdlPlatform::Impl {
   SDL_Window* window = nullptr;
+  std::optional<WindowFit> fit;
   std::unique_ptr<DisplayWait> wait;
   std::unique_ptr<WindowBuffers> buffers;
   std::optional<WindowPresenter> presenter;
@@ -61,6 +62,7 @@ void SdlPlatform::Impl::Handle(const SDL_Event& event) {
   } else if (event.type == SDL_WINDOWEVENT) {
     // Closing the only window ends the game, as Escape does.
     if (event.window.event == SDL_WINDOWEVENT_CLOSE) quit = true;
+    fit->Handle(event.window);
     // An exposed window gets the image as it stands, never a frame run for it;
     // a new size (full screen and back, a tile, another scale) brings new
     // buffers to fill.
@@ -99,7 +101,9 @@ SdlPlatform::SdlPlatform() : impl_(std::make_unique<Impl>()) {
     FailWithSdlError("Cannot open the window");
   }
   SetIcon(impl_->window);
-  ApplyDesktopScale(impl_->window);
+  impl_->fit.emplace(impl_->window);
+  impl_->fit->Fit();
+  impl_->fit->Centre();
   TreatWindowLossAsClose(impl_->window);
   impl_->buffers = MakeWindowBuffers(impl_->window);
   impl_->presenter.emplace(*impl_->buffers);

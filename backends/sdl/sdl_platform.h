@@ -11,7 +11,8 @@ namespace brenmoor {
 
 class SdlPlatform final : public Platform {
  public:
-  // Opens the 561 x 561 window "Brenmoor Snake", centred and still hidden;
+  // Opens the window "Brenmoor Snake", 561 x 561 pixels times the desktop's
+  // whole factor or as large as the screen allows, centred and still hidden;
   // throws std::runtime_error when there is no display to open it on.
   SdlPlatform();
   ~SdlPlatform() override;

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "backends/sdl/surface_shrink.h"
+
 namespace brenmoor {
 namespace {
 
@@ -14,7 +16,7 @@ const Color* ImageRow(const Canvas& image, int y) { return image.data() + y * Ca
 // Where image row y starts on the surface: its first copy, at the left edge.
 std::uint8_t* SurfaceRow(SDL_Surface& surface, Placement place, int y) {
   return static_cast<std::uint8_t*>(surface.pixels) +
-         (place.top + y * place.factor) * surface.pitch +
+         (place.top + y * place.factor()) * surface.pitch +
          place.left * surface.format->BytesPerPixel;
 }
 
@@ -30,7 +32,7 @@ bool SameEnlargedColumns(const Canvas& image, SDL_Surface& surface, Placement pl
   const Color* source = ImageRow(image, y);
   const auto* shown = reinterpret_cast<const Color*>(SurfaceRow(surface, place, y));
   for (int x = columns.begin; x < columns.end; ++x) {
-    if (shown[x * place.factor] != source[x]) return false;
+    if (shown[x * place.factor()] != source[x]) return false;
   }
   return true;
 }
@@ -41,10 +43,10 @@ void CopyEnlargedColumns(const Canvas& image, SDL_Surface& surface, Placement pl
                          Span columns) {
   const Color* source = ImageRow(image, y);
   std::uint8_t* row = SurfaceRow(surface, place, y);
-  for (int copy = 0; copy < place.factor; ++copy) {
+  for (int copy = 0; copy < place.factor(); ++copy) {
     Color* shown = reinterpret_cast<Color*>(row + copy * surface.pitch);
     for (int x = columns.begin; x < columns.end; ++x) {
-      std::fill_n(shown + x * place.factor, place.factor, source[x]);
+      std::fill_n(shown + x * place.factor(), place.factor(), source[x]);
     }
   }
 }
@@ -66,25 +68,26 @@ void EnlargeRow(SDL_Surface& surface, Placement place, int y) {
   int bytes = surface.format->BytesPerPixel;
   switch (bytes) {
     case 4:
-      WidenRow<4>(row, place.factor);
+      WidenRow<4>(row, place.factor());
       break;
     case 3:
-      WidenRow<3>(row, place.factor);
+      WidenRow<3>(row, place.factor());
       break;
     case 2:
-      WidenRow<2>(row, place.factor);
+      WidenRow<2>(row, place.factor());
       break;
     default:
-      WidenRow<1>(row, place.factor);
+      WidenRow<1>(row, place.factor());
       break;
   }
-  for (int copy = 1; copy < place.factor; ++copy) {
-    std::memcpy(row + copy * surface.pitch, row, std::size_t(Canvas::WIDTH * place.factor * bytes));
+  for (int copy = 1; copy < place.factor(); ++copy) {
+    std::memcpy(row + copy * surface.pitch, row,
+                std::size_t(Canvas::WIDTH * place.factor() * bytes));
   }
 }
 
 void CopyRows(const Canvas& image, SDL_Surface& surface, Placement place, Span band) {
-  if (place.factor == 1) {
+  if (place.factor() == 1) {
     SDL_ConvertPixels(Canvas::WIDTH, band.end - band.begin, SDL_PIXELFORMAT_RGB888,
                       ImageRow(image, band.begin), ROW_BYTES, surface.format->format,
                       SurfaceRow(surface, place, band.begin), surface.pitch);
@@ -103,7 +106,7 @@ bool CopyChangedPart(const Canvas& image, SDL_Surface& surface, Placement place,
                      std::uint64_t since, int y) {
   const Span columns = image.ChangedColumns(y, since);
   if (columns.empty()) return false;
-  if (place.factor != 1) {
+  if (place.factor() != 1) {
     if (SameEnlargedColumns(image, surface, place, y, columns)) return false;
     CopyEnlargedColumns(image, surface, place, y, columns);
     return true;
@@ -146,8 +149,12 @@ Span RowsChangedSince(const Canvas& image, std::uint64_t since) {
 }
 
 SDL_Rect SurfaceRect(Span band, Placement place) {
-  return {place.left, place.top + band.begin * place.factor, Canvas::WIDTH * place.factor,
-          (band.end - band.begin) * place.factor};
+  if (place.shrunk()) {
+    const Span rows = ShrunkRows(band, place);
+    return {place.left, place.top + rows.begin, place.side, rows.end - rows.begin};
+  }
+  return {place.left, place.top + band.begin * place.factor(), place.side,
+          (band.end - band.begin) * place.factor()};
 }
 
 }  // namespace brenmoor

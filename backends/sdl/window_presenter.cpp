@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "backends/sdl/surface_shrink.h"
 #include "backends/sdl/surface_update.h"
 
 namespace brenmoor {
@@ -25,7 +26,6 @@ bool WindowPresenter::Show(const Canvas& image, bool whole) {
   DrawBuffer* buffer = buffers_.Next();
   if (buffer == nullptr) return false;
   SDL_Surface& surface = *buffer->surface;
-  if (surface.w < Canvas::WIDTH || surface.h < Canvas::HEIGHT) return false;
   const Placement place = PlaceImage(surface.w, surface.h);
   // The margins of an image placed anew are black; the image itself is
   // compared with what the buffer holds, whatever that is. Otherwise only the
@@ -35,7 +35,9 @@ bool WindowPresenter::Show(const Canvas& image, bool whole) {
   if (!whole && image.changes() == shown_changes_) return false;
   if (placed_anew) SDL_FillRect(&surface, nullptr, SDL_MapRGB(surface.format, 0, 0, 0));
   if (SDL_LockSurface(&surface) != 0) return false;
-  Span band = CopyChangedRows(image, surface, place, placed_anew ? 0 : buffer->changes);
+  const std::uint64_t since = placed_anew ? 0 : buffer->changes;
+  Span band = place.shrunk() ? ShrinkChangedRows(image, surface, place, since)
+                             : CopyChangedRows(image, surface, place, since);
   SDL_UnlockSurface(&surface);
   *buffer = {buffer->surface, true, image.changes(), place};
   // A buffer that held an older picture than the one shown may match the

@@ -1,6 +1,7 @@
 // Shows the off-screen image in the window's buffers: enlarged by the largest
-// whole factor that fits the window in pixels, centred on black, and sending the
-// display only what changed since the picture it shows.
+// whole factor that fits the window in pixels, or shrunk where the window is
+// smaller than the image, centred on black, and sending the display only what
+// changed since the picture it shows.
 #pragma once
 
 #include <cstdint>
@@ -15,7 +16,7 @@ class WindowPresenter {
   explicit WindowPresenter(WindowBuffers& buffers) : buffers_(buffers) {}
 
   // Brings the window up to date with the image; returns whether it sent the
-  // display anything. A window smaller than the image gets nothing.
+  // display anything.
   bool Present(const Canvas& image);
 
   // Shows the image last presented, as it stands now, whole: for a window just

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "backends/common/image_shrink.h"
+#include "backends/common/window_scale.h"
 #include "backends/win32/resource_ids.h"
 #include "backends/win32/window_geometry.h"
 
@@ -40,8 +42,8 @@ void RegisterWindowClass(HINSTANCE instance, WNDPROC procedure) {
   if (RegisterClassExW(&window_class) == 0) FailWithLastError("Cannot register the window class");
 }
 
-Rect FramedClient(int factor, UINT dpi) {
-  RECT rect{0, 0, Canvas::WIDTH * factor, Canvas::HEIGHT * factor};
+Rect FramedClient(int side, UINT dpi) {
+  RECT rect{0, 0, side, side};
   AdjustWindowRectExForDpi(&rect, WINDOW_STYLE, FALSE, WINDOW_EX_STYLE, dpi);
   return {rect.left, rect.top, rect.right, rect.bottom};
 }
@@ -52,13 +54,34 @@ Rect PrimaryWorkArea() {
   return {work.left, work.top, work.right, work.bottom};
 }
 
+// The work area of the monitor that holds most of this rectangle.
+Rect WorkAreaAt(const RECT& rect) {
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof(monitor);
+  if (!GetMonitorInfoW(MonitorFromRect(&rect, MONITOR_DEFAULTTONEAREST), &monitor)) {
+    return PrimaryWorkArea();
+  }
+  const RECT& work = monitor.rcWork;
+  return {work.left, work.top, work.right, work.bottom};
+}
+
+// The client's side on this work area: the image times the whole factor of
+// the DPI where the work area has room for it and the frame, else as large
+// as fits, the image shrunk in it.
+int FittedSide(UINT dpi, const Rect& work) {
+  const Rect frame = FramedClient(0, dpi);
+  return WindowSide(WholeScale(int(dpi), BASE_DPI),
+                    (work.right - work.left) - (frame.right - frame.left),
+                    (work.bottom - work.top) - (frame.bottom - frame.top));
+}
+
 // The canvas keeps its rows top down in 0x00RRGGBB, which in memory is the
 // blue, green, red, unused of a 32-bit DIB: Windows reads it as it is.
-BITMAPINFO ImageFormat() {
+BITMAPINFO ImageFormat(int side) {
   BITMAPINFO format{};
   format.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  format.bmiHeader.biWidth = Canvas::WIDTH;
-  format.bmiHeader.biHeight = -Canvas::HEIGHT;  // negative: top down
+  format.bmiHeader.biWidth = side;
+  format.bmiHeader.biHeight = -side;  // negative: top down
   format.bmiHeader.biPlanes = 1;
   format.bmiHeader.biBitCount = 32;
   format.bmiHeader.biCompression = BI_RGB;
@@ -79,8 +102,9 @@ MainWindow::MainWindow() : instance_(GetModuleHandleW(nullptr)) {
     FailWithLastError("Cannot open the window");
   }
   UINT dpi = GetDpiForWindow(window_);
-  Rect outer = CentredWindow(work, FramedClient(EnlargementFactor(int(dpi)), dpi));
-  Fit(dpi, outer.left, outer.top);
+  const int side = FittedSide(dpi, work);
+  Rect outer = CentredWindow(work, FramedClient(side, dpi));
+  Place(side, dpi, outer.left, outer.top);
 }
 
 MainWindow::~MainWindow() {
@@ -107,19 +131,38 @@ void MainWindow::Present(const Canvas& image) {
   }
 }
 
-void MainWindow::Paint(HDC dc) const {
-  static const BITMAPINFO format = ImageFormat();
+void MainWindow::Paint(HDC dc) {
   constexpr int w = Canvas::WIDTH;
   constexpr int h = Canvas::HEIGHT;
   const Placement& at = place_;
-  if (at.factor == 1) {
+  if (at.shrunk()) {
+    const BITMAPINFO format = ImageFormat(at.side);
+    SetDIBitsToDevice(dc, at.left, at.top, at.side, at.side, 0, 0, 0, at.side, ShrunkImage().data(),
+                      &format, DIB_RGB_COLORS);
+    return;
+  }
+  static const BITMAPINFO format = ImageFormat(w);
+  if (at.factor() == 1) {
     SetDIBitsToDevice(dc, at.left, at.top, w, h, 0, 0, 0, h, image_->data(), &format,
                       DIB_RGB_COLORS);
   } else {
     SetStretchBltMode(dc, COLORONCOLOR);  // nearest neighbour: the pixels stay sharp
-    StretchDIBits(dc, at.left, at.top, w * at.factor, h * at.factor, 0, 0, w, h, image_->data(),
-                  &format, DIB_RGB_COLORS, SRCCOPY);
+    StretchDIBits(dc, at.left, at.top, at.side, at.side, 0, 0, w, h, image_->data(), &format,
+                  DIB_RGB_COLORS, SRCCOPY);
   }
+}
+
+// Only a window or screen smaller than the image shows it shrunk, seldom
+// enough that the whole image is shrunk again whenever it changed.
+const std::vector<Color>& MainWindow::ShrunkImage() {
+  const auto pixels = std::size_t(place_.side) * std::size_t(place_.side);
+  if (shrunk_.size() != pixels || shrunk_changes_ != image_->changes()) {
+    shrunk_.resize(pixels);
+    ImageShrink(Canvas::WIDTH, place_.side)
+        .Shrink(image_->data(), {0, place_.side}, shrunk_.data(), place_.side);
+    shrunk_changes_ = image_->changes();
+  }
+  return shrunk_;
 }
 
 // Black around the image, where full screen leaves room; nothing in a window.
@@ -127,16 +170,21 @@ void MainWindow::PaintMargins(HDC dc) const {
   RECT client;
   GetClientRect(window_, &client);
   int saved = SaveDC(dc);
-  ExcludeClipRect(dc, place_.left, place_.top, place_.left + Canvas::WIDTH * place_.factor,
-                  place_.top + Canvas::HEIGHT * place_.factor);
+  ExcludeClipRect(dc, place_.left, place_.top, place_.left + place_.side, place_.top + place_.side);
   FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
   RestoreDC(dc, saved);
 }
 
-// Sizes the window for the factor of this DPI, its top left corner at (left, top).
+// Sizes the window for this DPI and the monitor at (left, top), its top left
+// corner there.
 void MainWindow::Fit(UINT dpi, int left, int top) {
-  place_ = {EnlargementFactor(int(dpi)), 0, 0};
-  Rect outer = FramedClient(place_.factor, dpi);
+  const RECT corner{left, top, left + 1, top + 1};
+  Place(FittedSide(dpi, WorkAreaAt(corner)), dpi, left, top);
+}
+
+void MainWindow::Place(int side, UINT dpi, int left, int top) {
+  place_ = {side, 0, 0};
+  Rect outer = FramedClient(side, dpi);
   SetWindowPos(window_, nullptr, left, top, outer.right - outer.left, outer.bottom - outer.top,
                SWP_NOZORDER | SWP_NOACTIVATE);
   InvalidateRect(window_, nullptr, FALSE);

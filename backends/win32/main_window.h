@@ -1,7 +1,11 @@
 // The game's one window: a fixed caption window whose client area shows the
 // off-screen image, enlarged by a whole factor on monitors of 200 % and more,
-// and which Alt+Enter switches to borderless full screen on its monitor and back.
+// shrunk where the monitor has no room for it, and which Alt+Enter switches to
+// borderless full screen on its monitor and back.
 #pragma once
+
+#include <cstdint>
+#include <vector>
 
 #include "backends/common/image_placement.h"
 #include "backends/win32/windows_api.h"
@@ -29,9 +33,11 @@ class MainWindow {
  private:
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam);
-  void Paint(HDC dc) const;
+  void Paint(HDC dc);
+  const std::vector<Color>& ShrunkImage();
   void PaintMargins(HDC dc) const;
   void Fit(UINT dpi, int left, int top);
+  void Place(int side, UINT dpi, int left, int top);
   void ToggleFullScreen();
   void EnterFullScreen();
   void LeaveFullScreen();
@@ -41,6 +47,8 @@ class MainWindow {
   const Canvas* image_ = nullptr;
   std::uint64_t painted_changes_ = 0;  // image_'s change count when last painted
   Placement place_;                    // the image's on the client area
+  std::vector<Color> shrunk_;          // the image shrunk as placed, where it is
+  std::uint64_t shrunk_changes_ = 0;   // image_'s change count when shrunk
   bool full_screen_ = false;
   WINDOWPLACEMENT windowed_{};  // where the window was before full screen
 };

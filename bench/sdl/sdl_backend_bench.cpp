@@ -1,12 +1,14 @@
 // Cost of the SDL backend's per-frame work: reading a game pad into the
 // snapshot, copying the image to a window enlarged twice (full screen on
 // 1280 x 1200) when the whole image changed and when nothing did, and what the
-// doubling of a window at scale 2 (1122 x 1122 buffers on Wayland) costs a frame.
+// doubling of a window at scale 2 (1122 x 1122 buffers on Wayland) costs a frame,
+// and the shrink into a window smaller than the image (a 320-px tile).
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
 
 #include "backends/sdl/gamepads.h"
+#include "backends/sdl/surface_shrink.h"
 #include "backends/sdl/surface_update.h"
 #include "graphics/canvas.h"
 
@@ -45,7 +47,7 @@ void BM_PresentEnlarged(benchmark::State& state) {
   Fill(navy, clNavy);
   Fill(black, clBlack);
   bool alternate = state.range(0) != 0;
-  Placement place{2, 79, 39};
+  Placement place{1122, 79, 39};
   int frame = 0;
   for (auto _ : state) {
     const Canvas& image = alternate && (++frame & 1) != 0 ? black : navy;
@@ -54,6 +56,20 @@ void BM_PresentEnlarged(benchmark::State& state) {
   SDL_FreeSurface(screen);
 }
 BENCHMARK(BM_PresentEnlarged)->ArgName("whole_image_changed")->Arg(0)->Arg(1);
+
+// A frame that changes every row, or one like the title's, a line a pixel wide
+// across 500 rows drawn and drawn over in turn.
+void DrawFrame(Canvas& image, int frame, bool whole) {
+  image.NewColumnRecord();
+  const Color colour = (frame & 1) != 0 ? clYellow : clNavy;
+  if (whole) {
+    Fill(image, colour);
+  } else {
+    image.pen.color = colour;
+    image.MoveTo(30, 10);
+    image.LineTo(530, 510);
+  }
+}
 
 // Into a window's buffer at scale 1 (561 x 561) and at scale 2 (1122 x 1122,
 // each pixel doubled by the game): a frame that changes every row, and one like
@@ -65,24 +81,36 @@ void BM_PresentAtScale(benchmark::State& state) {
       0, Canvas::WIDTH * factor, Canvas::HEIGHT * factor, 32, SDL_PIXELFORMAT_RGB888);
   Canvas image;
   Fill(image, clNavy);
-  CopyChangedRows(image, *buffer, {factor, 0, 0});
+  CopyChangedRows(image, *buffer, {Canvas::WIDTH * factor, 0, 0});
   int frame = 0;
   for (auto _ : state) {
     const std::uint64_t shown = image.changes();
-    image.NewColumnRecord();
-    const Color colour = (++frame & 1) != 0 ? clYellow : clNavy;
-    if (whole) {
-      Fill(image, colour);
-    } else {
-      image.pen.color = colour;
-      image.MoveTo(30, 10);
-      image.LineTo(530, 510);
-    }
-    benchmark::DoNotOptimize(CopyChangedRows(image, *buffer, {factor, 0, 0}, shown));
+    DrawFrame(image, ++frame, whole);
+    benchmark::DoNotOptimize(
+        CopyChangedRows(image, *buffer, {Canvas::WIDTH * factor, 0, 0}, shown));
   }
   SDL_FreeSurface(buffer);
 }
 BENCHMARK(BM_PresentAtScale)->ArgNames({"scale", "whole_image"})->ArgsProduct({{1, 2}, {0, 1}});
+
+// Into a tile's buffer of 320 x 773, the image shrunk to 320 x 320: the same
+// two frames as above.
+void BM_PresentShrunk(benchmark::State& state) {
+  const bool whole = state.range(0) != 0;
+  SDL_Surface* buffer = SDL_CreateRGBSurfaceWithFormat(0, 320, 773, 32, SDL_PIXELFORMAT_RGB888);
+  const Placement place{320, 0, 226};
+  Canvas image;
+  Fill(image, clNavy);
+  ShrinkChangedRows(image, *buffer, place, 0);
+  int frame = 0;
+  for (auto _ : state) {
+    const std::uint64_t shown = image.changes();
+    DrawFrame(image, ++frame, whole);
+    benchmark::DoNotOptimize(ShrinkChangedRows(image, *buffer, place, shown));
+  }
+  SDL_FreeSurface(buffer);
+}
+BENCHMARK(BM_PresentShrunk)->ArgName("whole_image")->Arg(0)->Arg(1);
 
 }  // namespace
 }  // namespace brenmoor

@@ -1,5 +1,5 @@
-"""Reads screenshots of the game window (561 x 561 RGB, or larger when
-enlarged) by their pixels."""
+"""Reads screenshots of the game window (561 x 561 RGB, larger when enlarged,
+smaller when shrunk) by their pixels."""
 
 SIZE = 561
 CELL = 17
@@ -14,6 +14,9 @@ PAUSE_BOX = (255, 0, 255)
 WALLS_LINE_Y = 458
 MODE_LINE_Y = 492
 BANNER_AREA = (180, 262, 381, 299)  # left, top, right, bottom around (280, 280)
+TITLE_BANNER = (100, 80, 461, 105)  # about the red box of the game's name
+NAME_BOX = (110, 74, 450, 110)  # the red box itself, three quarters red beside its letters
+WALL_GREY = 128  # the wall cells' fill, grey
 
 # The head's fill lightens with the energy and stops at these limits.
 HEAD_COLOURS = {
@@ -54,7 +57,7 @@ class Screenshot:
 
 def is_title(shot):
     return (shot.fraction(NAVY) > 0.2
-            and shot.count(RED, (100, 80, 461, 105)) > 2000
+            and shot.count(RED, TITLE_BANNER) > 2000
             and shot.count(OLIVE, (0, WALLS_LINE_Y - 8, SIZE, WALLS_LINE_Y + 9)) > 1000)
 
 
@@ -145,3 +148,67 @@ def _black_outside(shot, left, top, side):
         elif shot.row(y) != black_row:
             return False
     return True
+
+
+def shrunk_image(shot):
+    """The square of a picture shrunk to the shot's smaller side and centred on
+    black, as a Screenshot of its own; None unless the margins are black."""
+    side = min(shot.width, shot.height)
+    left, top = (shot.width - side) // 2, (shot.height - side) // 2
+    if not _black_outside(shot, left, top, side):
+        return None
+    rgb = b"".join(shot.row(top + y, left, left + side) for y in range(side))
+    return Screenshot(rgb, side, side)
+
+
+def _scaled(area, side):
+    return tuple(edge * side // SIZE for edge in area)
+
+
+def _share(square, colour, area):
+    left, top, right, bottom = area
+    total = sum(1 for y in range(top, bottom) for x in range(left, right)
+                if square.pixel(x, y) == colour)
+    return total / ((right - left) * (bottom - top))
+
+
+def is_shrunk_title(square):
+    """The title screen in a square the shrink made: navy all about, the red
+    box of the name where it lies at this size. A shrink keeps one colour
+    over an area as it is, and blends it only where it meets another."""
+    side = square.width
+    return (_share(square, NAVY, (0, 0, side, side)) > 0.2
+            and _share(square, RED, _scaled(NAME_BOX, side)) > 0.4)
+
+
+def ring_wall_seen(square):
+    """The ring wall's grey cells in the middle of all four sides of a shrunk
+    board: the shrink keeps a cell's middle grey down to about 6 px a cell."""
+    side = square.width
+    middle, inside = side // 2, CELL * side // SIZE // 2
+    grey = (WALL_GREY,) * 3
+    return all(square.pixel(x, y) == grey
+               for x, y in ((middle, inside), (middle, side - 1 - inside),
+                            (inside, middle), (side - 1 - inside, middle)))
+
+
+def framed_picture(shot):
+    """The picture at its own size somewhere in the shot, found by the black
+    line a pixel wide about its edge, as a 561 x 561 Screenshot; None unless
+    that line is whole and pure black with no black just inside it, which a
+    resampled picture or a black frame in place of its edge would not give."""
+    black = (0, 0, 0)
+    for top in range(shot.height - SIZE + 1):
+        for left in range(shot.width - SIZE + 1):
+            if shot.pixel(left, top) != black or shot.pixel(left + 1, top + 1) == black:
+                continue
+            square = Screenshot(b"".join(shot.row(top + y, left, left + SIZE)
+                                         for y in range(SIZE)))
+            ring = [(x, y) for x in range(SIZE) for y in (0, SIZE - 1)]
+            ring += [(x, y) for y in range(SIZE) for x in (0, SIZE - 1)]
+            inner = [(x, y) for x in range(1, SIZE - 1) for y in (1, SIZE - 2)]
+            inner += [(x, y) for y in range(1, SIZE - 1) for x in (1, SIZE - 2)]
+            if all(square.pixel(x, y) == black for x, y in ring) \
+                    and all(square.pixel(x, y) != black for x, y in inner):
+                return square
+    return None

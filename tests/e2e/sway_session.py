@@ -151,8 +151,16 @@ class SwaySession(Session):
     def view_of(self, process):
         return next((view for view in self.views() if view["pid"] == process.pid), None)
 
-    def output_scale(self):
-        return json.loads(self.swaymsg("-t", "get_outputs"))[0]["scale"]
+    def output_scale(self, point=None):
+        """The scale of the output at this point of the desktop; without one,
+        or off every output, the first output's."""
+        outputs = json.loads(self.swaymsg("-t", "get_outputs"))
+        for output in outputs:
+            rect = output["rect"]
+            if point and 0 <= point[0] - rect["x"] < rect["width"] \
+                    and 0 <= point[1] - rect["y"] < rect["height"]:
+                return output["scale"]
+        return outputs[0]["scale"]
 
     def press(self, key, hold=HOLD):
         self.keyboard.press(key, hold)
@@ -260,8 +268,9 @@ class SwayGame(Game):
         return outer["x"] + inner["x"], outer["y"] + inner["y"], inner["width"], inner["height"]
 
     def pixel_size(self):
-        scale = self.session.output_scale()
-        return tuple(round(side * scale) for side in self.geometry()[2:])
+        left, top, width, height = self.geometry()
+        scale = self.session.output_scale((left + width // 2, top + height // 2))
+        return round(width * scale), round(height * scale)
 
     def focus(self):
         self.session.swaymsg(f"[con_id={self.view()['id']}]", "focus")
@@ -270,9 +279,12 @@ class SwayGame(Game):
     def has_focus(self):
         return self.view()["focused"]
 
-    def grab(self, size):
-        """The window's part of the screen in pixels, as grim takes it."""
+    def grab(self, size, margin=0):
+        """The window's part of the screen in pixels, as grim takes it, with a
+        margin of this many of the desktop's units about it."""
         left, top, width, height = self.geometry()
+        left, top, width, height = left - margin, top - margin, width + 2 * margin, \
+            height + 2 * margin
         ppm = self.session.run(["grim", "-g", f"{left},{top} {width}x{height}", "-t", "ppm",
                                 "-"]).stdout
         header = PPM_HEADER.match(ppm)

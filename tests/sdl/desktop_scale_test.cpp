@@ -1,5 +1,5 @@
-// The window is enlarged only on a desktop scaled to 200 % or more, by the
-// whole factor of its Xft.dpi over 96.
+// The desktop's dpi as X desktops set it, in the Xft.dpi resource; the whole
+// factor made of it is the shared rule's (tests/common/window_scale_test.cpp).
 #include <gtest/gtest.h>
 
 #include "backends/sdl/desktop_scale.h"
@@ -9,26 +9,23 @@ namespace {
 
 struct DpiCase {
   const char* resources;
-  int scale;
+  int dpi;
 };
 
-TEST(DesktopScale, WholeFactorFromXftDpiFrom192On) {
+TEST(DesktopScale, XftDpiReadFromTheResources) {
   const DpiCase cases[] = {
-      {"", 1},
-      {"Xft.dpi:\t96\n", 1},
-      {"Xft.dpi:\t144\n", 1},
-      {"Xft.dpi:\t191\n", 1},
-      {"Xft.dpi:\t192\n", 2},
-      {"Xft.dpi:\t287\n", 2},
-      {"Xft.dpi:\t288\n", 3},
-      {"Xft.dpi: 192.5", 2},
-      {"Xft.antialias:\t1\nXft.dpi:\t240\nXft.hinting:\t1\n", 2},
-      {"Xcursor.size:\t48\nXft.hinting:\t1\n", 1},
-      {"Xft.dpi:\tlarge\n", 1},
-      {"Xft.dpix:\t192\n", 1},
+      {"", 0},
+      {"Xft.dpi:\t96\n", 96},
+      {"Xft.dpi:\t144\n", 144},
+      {"Xft.dpi:\t192\n", 192},
+      {"Xft.dpi: 192.5", 192},
+      {"Xft.antialias:\t1\nXft.dpi:\t240\nXft.hinting:\t1\n", 240},
+      {"Xcursor.size:\t48\nXft.hinting:\t1\n", 0},
+      {"Xft.dpi:\tlarge\n", 0},
+      {"Xft.dpix:\t192\n", 0},
   };
   for (const DpiCase& c : cases) {
-    EXPECT_EQ(ScaleForXftDpi(c.resources), c.scale) << '"' << c.resources << '"';
+    EXPECT_EQ(XftDpi(c.resources), c.dpi) << '"' << c.resources << '"';
   }
 }
 

@@ -5,6 +5,7 @@
 // the rectangle shown covers all that differs from the picture shown before.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -58,10 +59,11 @@ void ExpectPicture(const Canvas& image, const SDL_Surface& surface, Placement pl
   for (int y = 0; y < surface.h; ++y) {
     for (int x = 0; x < surface.w; ++x) {
       const int image_x = (x - place.left), image_y = (y - place.top);
-      const bool inside = image_x >= 0 && image_y >= 0 && image_x < Canvas::WIDTH * place.factor &&
-                          image_y < Canvas::HEIGHT * place.factor;
+      const bool inside = image_x >= 0 && image_y >= 0 &&
+                          image_x < Canvas::WIDTH * place.factor() &&
+                          image_y < Canvas::HEIGHT * place.factor();
       const Color expected =
-          inside ? image.Pixels(image_x / place.factor, image_y / place.factor) : clBlack;
+          inside ? image.Pixels(image_x / place.factor(), image_y / place.factor()) : clBlack;
       ASSERT_EQ(SurfacePixel(surface, x, y), expected) << "at " << x << "," << y;
     }
   }
@@ -83,7 +85,7 @@ TEST(WindowPresenter, TheFirstPresentShowsTheWholePicture) {
   ASSERT_EQ(buffers.shown.size(), 1u);
   EXPECT_EQ(buffers.shown[0].w, 1280);
   EXPECT_EQ(buffers.shown[0].h, 1200);
-  ExpectPicture(image, *buffers.shown_surface, {2, 79, 39});
+  ExpectPicture(image, *buffers.shown_surface, {1122, 79, 39});
 }
 
 TEST(WindowPresenter, AnUnchangedImageShowsNothingButARepaintShowsItWhole) {
@@ -107,12 +109,73 @@ TEST(WindowPresenter, ARepaintBeforeAnyPresentShowsNothing) {
   EXPECT_TRUE(buffers.shown.empty());
 }
 
-TEST(WindowPresenter, AWindowSmallerThanTheImageGetsNothing) {
-  FakeBuffers buffers(1, 560, 600);
+struct SmallCase {
+  int width, height;
+  SDL_Rect picture;
+};
+
+// A tile of four on a 1280-px screen, a phone's width, a window just too
+// small: one colour shrinks to itself, the rest is black, and no pixel keeps
+// the buffer's first colour.
+TEST(WindowPresenter, AWindowSmallerThanTheImageGetsItShrunkWithNothingLeftUndrawn) {
+  const SmallCase cases[] = {{320, 773, {0, 226, 320, 320}},
+                             {360, 640, {0, 140, 360, 360}},
+                             {560, 600, {0, 20, 560, 560}},
+                             {200, 150, {25, 0, 150, 150}}};
+  for (const SmallCase& c : cases) {
+    FakeBuffers buffers(1, c.width, c.height);
+    WindowPresenter presenter(buffers);
+    Canvas image;
+    Fill(image, clNavy);
+    ASSERT_TRUE(presenter.Present(image));
+    ASSERT_EQ(buffers.shown.size(), 1u);
+    EXPECT_EQ(buffers.shown[0].w, c.width);
+    EXPECT_EQ(buffers.shown[0].h, c.height);
+    for (int y = 0; y < c.height; ++y) {
+      for (int x = 0; x < c.width; ++x) {
+        const SDL_Point at{x, y};
+        const Color expected = SDL_PointInRect(&at, &c.picture) ? clNavy : clBlack;
+        ASSERT_EQ(SurfacePixel(*buffers.shown_surface, x, y), expected)
+            << c.width << "x" << c.height << " at " << x << "," << y;
+      }
+    }
+  }
+}
+
+// Shrunk, frames change rows in turn across two buffers: each buffer shown
+// holds what shrinking the image whole gives, and the rectangle shown covers
+// every shrunk row that a changed image row lies under.
+TEST(WindowPresenter, AlternatingShrunkBuffersMatchAWholeShrinkAndCoverWhatChanged) {
+  constexpr int SIDE = 320, TOP = 226;
+  FakeBuffers buffers(2, SIDE, 773);
   WindowPresenter presenter(buffers);
   Canvas image;
-  EXPECT_FALSE(presenter.Present(image));
-  EXPECT_TRUE(buffers.shown.empty());
+  Fill(image, clNavy);
+  presenter.Present(image);
+  const Span bands[] = {{100, 110}, {100, 110}, {300, 301}, {560, 561}, {0, 1}};
+  Color colour = clYellow;
+  for (Span band : bands) {
+    image.NewColumnRecord();
+    image.pen.color = colour;
+    image.brush.color = colour;
+    image.Rectangle(7, band.begin, 200, band.end);
+    colour = colour == clYellow ? clLime : clYellow;
+    ASSERT_TRUE(presenter.Present(image));
+    FakeBuffers whole(1, SIDE, 773);
+    WindowPresenter fresh(whole);
+    fresh.Present(image);
+    for (int y = 0; y < 773; ++y) {
+      for (int x = 0; x < SIDE; ++x) {
+        ASSERT_EQ(SurfacePixel(*buffers.shown_surface, x, y),
+                  SurfacePixel(*whole.shown_surface, x, y))
+            << "at " << x << "," << y << " after rows " << band.begin << "-" << band.end;
+      }
+    }
+    const SDL_Rect& shown = buffers.shown.back();
+    const double scale = double(SIDE) / Canvas::WIDTH;
+    EXPECT_LE(shown.y, TOP + int(band.begin * scale));
+    EXPECT_GE(shown.y + shown.h, TOP + int(std::ceil(band.end * scale)));
+  }
 }
 
 // Frames that draw, undo and redraw rows: each buffer of the two is behind the
@@ -144,7 +207,7 @@ TEST(WindowPresenter, AlternatingBuffersEachShowTheImageAndCoverWhatChanged) {
     image.brush.color = drawn.colour;
     image.Rectangle(0, drawn.top, Canvas::WIDTH, drawn.bottom);
     ASSERT_TRUE(presenter.Present(image));
-    ExpectPicture(image, *buffers.shown_surface, {2, 0, 0});
+    ExpectPicture(image, *buffers.shown_surface, {1122, 0, 0});
     const SDL_Rect& shown = buffers.shown.back();
     for (int y = 0; y < Canvas::HEIGHT; ++y) {
       bool differs = false;

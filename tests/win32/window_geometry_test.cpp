@@ -1,4 +1,5 @@
-// The window's enlargement on high-DPI monitors and its place on the work area.
+// The window's place on the work area; its size is the shared rule's
+// (tests/common/window_scale_test.cpp).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,20 +9,6 @@
 
 namespace brenmoor {
 namespace {
-
-TEST(EnlargementFactor, OnlyWholeFactorsFrom200Percent) {
-  struct Case {
-    int dpi;
-    int percent;
-    int factor;
-  };
-  for (Case c :
-       {Case{72, 75, 1}, Case{96, 100, 1}, Case{120, 125, 1}, Case{144, 150, 1}, Case{168, 175, 1},
-        Case{191, 199, 1}, Case{192, 200, 2}, Case{216, 225, 2}, Case{240, 250, 2},
-        Case{288, 300, 3}, Case{336, 350, 3}, Case{384, 400, 4}, Case{480, 500, 5}}) {
-    EXPECT_EQ(EnlargementFactor(c.dpi), c.factor) << c.percent << " %";
-  }
-}
 
 struct CentreCase {
   const char* what;
