@@ -12,3 +12,10 @@ while read -r name frame args; do
       --png-at "$frame:$golden/$name.png")
   echo "remade tests/golden/$name.png"
 done < <(golden_cases)
+# The title screen shrunk to 320 x 320, as the shrink's test makes it.
+shrunk="$(mktemp -d)"
+TEST_TMPDIR="$shrunk/" "$BRENMOOR_ROOT/build/tests/brenmoor-common-tests" \
+    --gtest_filter='ImageShrink.TheTitleScreenAt320*' > /dev/null || true
+cp "$shrunk/title-screen-320.png" "$golden/title-screen-320.png"
+rm -r "$shrunk"
+echo "remade tests/golden/title-screen-320.png"
