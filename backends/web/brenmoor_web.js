@@ -18,6 +18,8 @@ mergeInto(LibraryManager.library, {
     height: 0,
     devicePixels: 0,
     nudges: 0,
+    // The first frame looks for pads connected before the page listened.
+    padsConnected: true,
     MAX_NUDGES: 8, // the corrections tried after each fit; one mostly suffices
     MAX_MISSING: 2, // device pixels that snapping a box can gain or lose
 
@@ -159,27 +161,32 @@ mergeInto(LibraryManager.library, {
       });
     },
 
-    // The pads of the standard mapping, the only one whose buttons and axes
-    // have known places; none where the API is missing (a TypeError) or the
+    // The connected pads; none where the API is missing (a TypeError) or the
     // page's frame may not use it (a SecurityError).
-    standardPads: function () {
+    connectedPads: function () {
       var pads;
       try {
         pads = navigator.getGamepads();
       } catch (error) {
         return [];
       }
-      return Array.prototype.filter.call(pads, function (pad) {
-        return pad && pad.connected && pad.mapping === 'standard';
-      });
+      return Array.prototype.filter.call(pads, function (pad) { return pad && pad.connected; });
     },
 
-    // Listed afresh each frame, so that a pad plugged in or pulled out counts
-    // from the next one. Buttons 0 to 15 go as bits, the left stick as is.
+    // Listed afresh each frame while a pad is connected, so that a pad plugged
+    // in or pulled out counts from the next one; a frame that finds none
+    // stops the listing until a pad connects. Only pads of the standard
+    // mapping, whose buttons and axes have known places, count: buttons 0 to
+    // 15 go as bits, the left stick as is.
     readPads: function () {
+      var page = BrenmoorPage;
+      if (!page.padsConnected) return;
       _brenmoor_web_clear_pads();
+      var pads = page.connectedPads();
+      page.padsConnected = pads.length > 0;
       var pressed = false;
-      BrenmoorPage.standardPads().forEach(function (pad) {
+      pads.forEach(function (pad) {
+        if (pad.mapping !== 'standard') return;
         var buttons = 0;
         for (var i = 0; i < Math.min(pad.buttons.length, 16); i++) {
           if (pad.buttons[i].pressed) buttons |= 1 << i;
@@ -187,7 +194,7 @@ mergeInto(LibraryManager.library, {
         pressed = pressed || buttons !== 0;
         _brenmoor_web_add_pad(buttons, pad.axes[0] || 0, pad.axes[1] || 0);
       });
-      if (pressed) BrenmoorPage.usePad();
+      if (pressed) page.usePad();
     },
 
     // A pad's button shows the pad's help for good, and hides the touch
@@ -302,6 +309,9 @@ mergeInto(LibraryManager.library, {
     });
     if (matchMedia('(pointer: coarse)').matches) page.useTouch();
     page.listenButtons();
+    window.addEventListener('gamepadconnected', function () {
+      page.padsConnected = true;
+    });
     window.addEventListener('keyup', function (event) {
       page.withText([event.code], _brenmoor_web_key_up);
     });
@@ -328,12 +338,12 @@ mergeInto(LibraryManager.library, {
     return BrenmoorPage.visible && BrenmoorPage.focused;
   },
 
-  // The image's bytes are shown straight from the module's memory.
-  brenmoor_web_put_rows__deps: ['$BrenmoorPage'],
-  brenmoor_web_put_rows: function (rgba, width, height, top, bottom) {
+  // The rectangle of the image that changed, shown straight from the module's memory.
+  brenmoor_web_put_rect__deps: ['$BrenmoorPage'],
+  brenmoor_web_put_rect: function (rgba, width, height, left, top, right, bottom) {
     var page = BrenmoorPage;
     var pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4);
-    page.context.putImageData(new ImageData(pixels, width, height), 0, 0, 0, top, width,
+    page.context.putImageData(new ImageData(pixels, width, height), 0, 0, left, top, right - left,
                               bottom - top);
     if (page.inFrame && !page.framed) {
       // For the page's figures: the first frame, not the field shown before it.

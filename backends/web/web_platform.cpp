@@ -12,7 +12,8 @@
 extern "C" {
 void brenmoor_web_listen(int width, int height);
 int brenmoor_web_active();
-void brenmoor_web_put_rows(const std::uint8_t* rgba, int width, int height, int top, int bottom);
+void brenmoor_web_put_rect(const std::uint8_t* rgba, int width, int height, int left, int top,
+                           int right, int bottom);
 void brenmoor_web_start_frames();
 void brenmoor_web_stop_frames();
 void brenmoor_web_show_ended(int ended);
@@ -104,9 +105,10 @@ void WebPlatform::ShowScene(Scene scene) { brenmoor_web_show_scene(int(scene)); 
 bool WebPlatform::IsActive() { return brenmoor_web_active() != 0; }
 
 void WebPlatform::Present(const Canvas& image) {
-  const Span band = page_.Update(image);
-  if (band.empty()) return;
-  brenmoor_web_put_rows(page_.bytes(), Canvas::WIDTH, Canvas::HEIGHT, band.begin, band.end);
+  const Rect changed = page_.Update(image);
+  if (changed.right <= changed.left) return;
+  brenmoor_web_put_rect(page_.bytes(), Canvas::WIDTH, Canvas::HEIGHT, changed.left, changed.top,
+                        changed.right, changed.bottom);
 }
 
 std::uint64_t WebPlatform::ClockSeed() {
