@@ -16,6 +16,7 @@ mergeInto(LibraryManager.library, {
     wakeLock: null,
     width: 0,
     height: 0,
+    imageSide: 0,
     devicePixels: 0,
     nudges: 0,
     // The first frame looks for pads connected before the page listened.
@@ -26,7 +27,8 @@ mergeInto(LibraryManager.library, {
     // The board is drawn at the largest whole number of device pixels per
     // image pixel that fits the screen inside the safe areas (the padding of
     // <main>) beside the panel: below it in portrait, to its side in
-    // landscape. Where not even one fits, it is shrunk smoothly to the room.
+    // landscape. Where not even one fits, the game shrinks its picture to the
+    // device pixels there are, and the canvas takes that size.
     fit: function () {
       var page = BrenmoorPage;
       var canvas = page.canvas;
@@ -43,14 +45,18 @@ mergeInto(LibraryManager.library, {
         height -= panel.offsetHeight;
       }
       var ratio = window.devicePixelRatio || 1;
-      var room = Math.max(1, Math.min(width, height));
-      // The epsilon keeps a rounding error from losing a factor that just fits.
-      var factor = Math.floor(room * ratio / canvas.width + 1e-9);
-      page.devicePixels = factor * canvas.width;
-      var size = factor >= 1 ? page.devicePixels / ratio : room;
+      // The epsilon keeps a rounding error from losing a device pixel that just fits.
+      var room = Math.max(1, Math.floor(Math.min(width, height) * ratio + 1e-9));
+      var factor = Math.floor(room / page.imageSide);
+      var side = factor >= 1 ? page.imageSide : room;
+      page.devicePixels = Math.max(1, factor) * side;
+      if (canvas.width !== side) {
+        canvas.width = side;
+        canvas.height = side;
+        _brenmoor_web_show_side(side);
+      }
       page.nudges = 0;
-      canvas.classList.toggle('shrunk', factor < 1);
-      page.resize(size, size);
+      page.resize(page.devicePixels / ratio, page.devicePixels / ratio);
     },
 
     resize: function (width, height) {
@@ -278,11 +284,10 @@ mergeInto(LibraryManager.library, {
   },
 
   brenmoor_web_listen__deps: ['$BrenmoorPage'],
-  brenmoor_web_listen: function (width, height) {
+  brenmoor_web_listen: function (side) {
     var page = BrenmoorPage;
     page.canvas = document.getElementById('game');
-    page.canvas.width = width;
-    page.canvas.height = height;
+    page.imageSide = side;
     page.context = page.canvas.getContext('2d');
     page.visible = document.visibilityState === 'visible';
     page.focused = document.hasFocus();
