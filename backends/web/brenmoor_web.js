@@ -16,15 +16,19 @@ mergeInto(LibraryManager.library, {
     wakeLock: null,
     width: 0,
     height: 0,
+    imageSide: 0,
     devicePixels: 0,
     nudges: 0,
+    // The first frame looks for pads connected before the page listened.
+    padsConnected: true,
     MAX_NUDGES: 8, // the corrections tried after each fit; one mostly suffices
     MAX_MISSING: 2, // device pixels that snapping a box can gain or lose
 
     // The board is drawn at the largest whole number of device pixels per
     // image pixel that fits the screen inside the safe areas (the padding of
     // <main>) beside the panel: below it in portrait, to its side in
-    // landscape. Where not even one fits, it is shrunk smoothly to the room.
+    // landscape. Where not even one fits, the game shrinks its picture to the
+    // device pixels there are, and the canvas takes that size.
     fit: function () {
       var page = BrenmoorPage;
       var canvas = page.canvas;
@@ -41,14 +45,18 @@ mergeInto(LibraryManager.library, {
         height -= panel.offsetHeight;
       }
       var ratio = window.devicePixelRatio || 1;
-      var room = Math.max(1, Math.min(width, height));
-      // The epsilon keeps a rounding error from losing a factor that just fits.
-      var factor = Math.floor(room * ratio / canvas.width + 1e-9);
-      page.devicePixels = factor * canvas.width;
-      var size = factor >= 1 ? page.devicePixels / ratio : room;
+      // The epsilon keeps a rounding error from losing a device pixel that just fits.
+      var room = Math.max(1, Math.floor(Math.min(width, height) * ratio + 1e-9));
+      var factor = Math.floor(room / page.imageSide);
+      var side = factor >= 1 ? page.imageSide : room;
+      page.devicePixels = Math.max(1, factor) * side;
+      if (canvas.width !== side) {
+        canvas.width = side;
+        canvas.height = side;
+        _brenmoor_web_show_side(side);
+      }
       page.nudges = 0;
-      canvas.classList.toggle('shrunk', factor < 1);
-      page.resize(size, size);
+      page.resize(page.devicePixels / ratio, page.devicePixels / ratio);
     },
 
     resize: function (width, height) {
@@ -159,27 +167,32 @@ mergeInto(LibraryManager.library, {
       });
     },
 
-    // The pads of the standard mapping, the only one whose buttons and axes
-    // have known places; none where the API is missing (a TypeError) or the
+    // The connected pads; none where the API is missing (a TypeError) or the
     // page's frame may not use it (a SecurityError).
-    standardPads: function () {
+    connectedPads: function () {
       var pads;
       try {
         pads = navigator.getGamepads();
       } catch (error) {
         return [];
       }
-      return Array.prototype.filter.call(pads, function (pad) {
-        return pad && pad.connected && pad.mapping === 'standard';
-      });
+      return Array.prototype.filter.call(pads, function (pad) { return pad && pad.connected; });
     },
 
-    // Listed afresh each frame, so that a pad plugged in or pulled out counts
-    // from the next one. Buttons 0 to 15 go as bits, the left stick as is.
+    // Listed afresh each frame while a pad is connected, so that a pad plugged
+    // in or pulled out counts from the next one; a frame that finds none
+    // stops the listing until a pad connects. Only pads of the standard
+    // mapping, whose buttons and axes have known places, count: buttons 0 to
+    // 15 go as bits, the left stick as is.
     readPads: function () {
+      var page = BrenmoorPage;
+      if (!page.padsConnected) return;
       _brenmoor_web_clear_pads();
+      var pads = page.connectedPads();
+      page.padsConnected = pads.length > 0;
       var pressed = false;
-      BrenmoorPage.standardPads().forEach(function (pad) {
+      pads.forEach(function (pad) {
+        if (pad.mapping !== 'standard') return;
         var buttons = 0;
         for (var i = 0; i < Math.min(pad.buttons.length, 16); i++) {
           if (pad.buttons[i].pressed) buttons |= 1 << i;
@@ -187,7 +200,7 @@ mergeInto(LibraryManager.library, {
         pressed = pressed || buttons !== 0;
         _brenmoor_web_add_pad(buttons, pad.axes[0] || 0, pad.axes[1] || 0);
       });
-      if (pressed) BrenmoorPage.usePad();
+      if (pressed) page.usePad();
     },
 
     // A pad's button shows the pad's help for good, and hides the touch
@@ -271,11 +284,10 @@ mergeInto(LibraryManager.library, {
   },
 
   brenmoor_web_listen__deps: ['$BrenmoorPage'],
-  brenmoor_web_listen: function (width, height) {
+  brenmoor_web_listen: function (side) {
     var page = BrenmoorPage;
     page.canvas = document.getElementById('game');
-    page.canvas.width = width;
-    page.canvas.height = height;
+    page.imageSide = side;
     page.context = page.canvas.getContext('2d');
     page.visible = document.visibilityState === 'visible';
     page.focused = document.hasFocus();
@@ -302,6 +314,9 @@ mergeInto(LibraryManager.library, {
     });
     if (matchMedia('(pointer: coarse)').matches) page.useTouch();
     page.listenButtons();
+    window.addEventListener('gamepadconnected', function () {
+      page.padsConnected = true;
+    });
     window.addEventListener('keyup', function (event) {
       page.withText([event.code], _brenmoor_web_key_up);
     });
@@ -328,12 +343,12 @@ mergeInto(LibraryManager.library, {
     return BrenmoorPage.visible && BrenmoorPage.focused;
   },
 
-  // The image's bytes are shown straight from the module's memory.
-  brenmoor_web_put_rows__deps: ['$BrenmoorPage'],
-  brenmoor_web_put_rows: function (rgba, width, height, top, bottom) {
+  // The rectangle of the image that changed, shown straight from the module's memory.
+  brenmoor_web_put_rect__deps: ['$BrenmoorPage'],
+  brenmoor_web_put_rect: function (rgba, width, height, left, top, right, bottom) {
     var page = BrenmoorPage;
     var pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4);
-    page.context.putImageData(new ImageData(pixels, width, height), 0, 0, 0, top, width,
+    page.context.putImageData(new ImageData(pixels, width, height), 0, 0, left, top, right - left,
                               bottom - top);
     if (page.inFrame && !page.framed) {
       // For the page's figures: the first frame, not the field shown before it.

@@ -1,4 +1,4 @@
-// The page's RGBA copy of the image, converted a band of changed rows at a time.
+// The page's RGBA copy of the image, converted only where the columns drawn on changed.
 #include "backends/web/page_image.h"
 
 #include <algorithm>
@@ -14,27 +14,35 @@ constexpr std::uint32_t ToRgba(Color color) {
 
 }  // namespace
 
-// Fully transparent, so the first update converts every row.
+// Fully transparent, so the first update converts every pixel.
 PageImage::PageImage() : rgba_(std::size_t(Canvas::WIDTH) * Canvas::HEIGHT, 0) {}
 
-bool PageImage::SameRow(const Canvas& image, int y) const {
-  if (image.RowChange(y) <= converted_changes_) return true;
+// Compares and converts in one pass: a pixel drawn over with its own colour
+// (the title's line erased and redrawn in place) is neither written nor put.
+Span PageImage::UpdateColumns(const Canvas& image, int y, Span columns) {
   const std::size_t start = std::size_t(y) * Canvas::WIDTH;
-  return std::equal(image.data() + start, image.data() + start + Canvas::WIDTH,
-                    rgba_.begin() + std::ptrdiff_t(start),
-                    [](Color color, std::uint32_t rgba) { return ToRgba(color) == rgba; });
+  const Color* source = image.data() + start;
+  std::uint32_t* shown = rgba_.data() + start;
+  Span changed{columns.end, columns.end};
+  for (int x = columns.begin; x < columns.end; ++x) {
+    const std::uint32_t rgba = ToRgba(source[x]);
+    if (shown[x] == rgba) continue;
+    shown[x] = rgba;
+    changed = {std::min(changed.begin, x), x + 1};
+  }
+  return changed;
 }
 
-Span PageImage::Update(const Canvas& image) {
-  Span band{0, Canvas::HEIGHT};
-  while (band.begin < band.end && SameRow(image, band.begin)) ++band.begin;
-  while (band.end > band.begin && SameRow(image, band.end - 1)) --band.end;
-  const std::size_t begin = std::size_t(band.begin) * Canvas::WIDTH;
-  const std::size_t end = std::size_t(band.end) * Canvas::WIDTH;
-  std::transform(image.data() + begin, image.data() + end, rgba_.begin() + std::ptrdiff_t(begin),
-                 ToRgba);
+Rect PageImage::Update(const Canvas& image) {
+  Rect changed{Canvas::WIDTH, Canvas::HEIGHT, 0, 0};
+  for (int y = 0; y < Canvas::HEIGHT; ++y) {
+    const Span columns = UpdateColumns(image, y, image.ChangedColumns(y, converted_changes_));
+    if (columns.empty()) continue;
+    changed = {std::min(changed.left, columns.begin), std::min(changed.top, y),
+               std::max(changed.right, columns.end), y + 1};
+  }
   converted_changes_ = image.changes();
-  return band;
+  return changed;
 }
 
 }  // namespace brenmoor

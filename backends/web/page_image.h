@@ -14,20 +14,22 @@ class PageImage {
  public:
   PageImage();
 
-  // Converts the rows that differ from the last update and returns them; a
-  // frame that changed nothing converts nothing and returns an empty band.
-  // Rows the image has not drawn on since the last update are not compared:
-  // every update is from the same image (a new image wants a new PageImage).
-  Span Update(const Canvas& image);
+  // Converts the pixels that differ from the last update and returns the
+  // rectangle that holds them (right and bottom exclusive); a frame that
+  // changed nothing converts nothing and returns an empty rectangle. Only the
+  // columns the image drew on since the last update are compared, so every
+  // update is from the same image (a new image wants a new PageImage), and
+  // the image starts a new column record after each (the frame loop does).
+  Rect Update(const Canvas& image);
 
   // Canvas::WIDTH * Canvas::HEIGHT pixels of 4 bytes.
   const std::uint8_t* bytes() const { return reinterpret_cast<const std::uint8_t*>(rgba_.data()); }
 
  private:
-  bool SameRow(const Canvas& image, int y) const;
+  Span UpdateColumns(const Canvas& image, int y, Span columns);
 
   std::vector<std::uint32_t> rgba_;
-  // The image's change count at the last update; 0 compares every row.
+  // The image's change count at the last update; 0 compares every pixel.
   std::uint64_t converted_changes_ = 0;
 };
 

@@ -23,8 +23,9 @@ PadState PadStateOfBrowser(PadButtons buttons, double axis_x, double axis_y);
 // The pads the page found in the current animation frame.
 class WebPads {
  public:
-  // The page lists its pads afresh each frame, so a pad plugged in or pulled
-  // out counts from the next frame on.
+  // While a pad is connected the page lists its pads afresh each frame, so a
+  // pad plugged in or pulled out counts from the next frame on; the frame that
+  // finds none clears them, and the page stops listing until a pad connects.
   void Clear() { pads_.clear(); }
   void Add(PadButtons buttons, double axis_x, double axis_y);
   // Sets the keys the pads hold and clears none, so the keyboard's stay down.

@@ -10,9 +10,10 @@
 
 // The page's side, from brenmoor_web.js.
 extern "C" {
-void brenmoor_web_listen(int width, int height);
+void brenmoor_web_listen(int side);
 int brenmoor_web_active();
-void brenmoor_web_put_rows(const std::uint8_t* rgba, int width, int height, int top, int bottom);
+void brenmoor_web_put_rect(const std::uint8_t* rgba, int width, int height, int left, int top,
+                           int right, int bottom);
 void brenmoor_web_start_frames();
 void brenmoor_web_stop_frames();
 void brenmoor_web_show_ended(int ended);
@@ -34,7 +35,7 @@ WebPlatform::~WebPlatform() { the_platform = nullptr; }
 void WebPlatform::RunGames(std::function<void()> start, std::function<void()> end) {
   start_ = std::move(start);
   end_ = std::move(end);
-  brenmoor_web_listen(Canvas::WIDTH, Canvas::HEIGHT);
+  brenmoor_web_listen(Canvas::WIDTH);  // the image is square
   StartGame();
 }
 
@@ -104,9 +105,29 @@ void WebPlatform::ShowScene(Scene scene) { brenmoor_web_show_scene(int(scene)); 
 bool WebPlatform::IsActive() { return brenmoor_web_active() != 0; }
 
 void WebPlatform::Present(const Canvas& image) {
-  const Span band = page_.Update(image);
-  if (band.empty()) return;
-  brenmoor_web_put_rows(page_.bytes(), Canvas::WIDTH, Canvas::HEIGHT, band.begin, band.end);
+  const Rect changed = page_.Update(image);
+  if (changed.right > changed.left) Put(changed);
+}
+
+void WebPlatform::Put(const Rect& changed) {
+  if (!shrunk_) {
+    brenmoor_web_put_rect(page_.bytes(), Canvas::WIDTH, Canvas::HEIGHT, changed.left, changed.top,
+                          changed.right, changed.bottom);
+    return;
+  }
+  const int side = shrunk_->side();
+  const Span rows = shrunk_->Update(page_, {changed.top, changed.bottom});
+  brenmoor_web_put_rect(shrunk_->bytes(), side, side, 0, rows.begin, side, rows.end);
+}
+
+// A canvas given a new size is cleared.
+void WebPlatform::ShowSide(int side) {
+  if (side >= 1 && side < Canvas::WIDTH) {
+    shrunk_.emplace(side);
+  } else {
+    shrunk_.reset();
+  }
+  Put({0, 0, Canvas::WIDTH, Canvas::HEIGHT});
 }
 
 std::uint64_t WebPlatform::ClockSeed() {
@@ -171,4 +192,8 @@ EMSCRIPTEN_KEEPALIVE void brenmoor_web_button_up(int virtual_key) {
 EMSCRIPTEN_KEEPALIVE void brenmoor_web_lose_focus() { brenmoor::the_platform->LoseFocus(); }
 
 EMSCRIPTEN_KEEPALIVE void brenmoor_web_restart() { brenmoor::the_platform->Restart(); }
+
+EMSCRIPTEN_KEEPALIVE void brenmoor_web_show_side(int side) {
+  brenmoor::the_platform->ShowSide(side);
+}
 }

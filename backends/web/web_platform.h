@@ -6,9 +6,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "backends/web/page_image.h"
+#include "backends/web/shrunk_page.h"
 #include "backends/web/touch_buttons.h"
 #include "backends/web/touch_steering.h"
 #include "backends/web/web_keyboard.h"
@@ -53,10 +55,14 @@ class WebPlatform final : public Platform {
   TouchButtons& buttons() { return buttons_; }
   void LoseFocus();
   void Restart();
+  // The page's canvas is `side` device pixels a side: below the image's
+  // size the picture is shrunk to it. Shows the whole picture again.
+  void ShowSide(int side);
 
  private:
   void StartGame();
   void EndGame();
+  void Put(const Rect& changed);
 
   std::function<void()> start_;
   std::function<void()> end_;
@@ -66,6 +72,7 @@ class WebPlatform final : public Platform {
   TouchSteering touch_;
   TouchButtons buttons_;
   PageImage page_;
+  std::optional<ShrunkPage> shrunk_;
   bool running_ = false;
   bool quit_ = false;
   bool sleeping_ = false;

@@ -142,6 +142,12 @@ export async function readCanvas(page) {
   return new Shot(Buffer.from(base64, 'base64'));
 }
 
+// Whether the game's first frame is on the canvas, whatever the canvas's size
+// (a board shrunk below the image's size is not 561 x 561).
+export function firstFrameShown(page) {
+  return page.evaluate(() => performance.getEntriesByName('brenmoor-first-frame').length > 0);
+}
+
 // Which set of buttons shows: 'title', 'play' or 'none'.
 export function buttonsShown(page) {
   return page.evaluate(() => {

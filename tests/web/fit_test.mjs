@@ -3,13 +3,17 @@
 // the board covers a whole number k of device pixels per image pixel (cells
 // of 17k), each image pixel a k x k block of one colour in a device-pixel
 // screenshot; the lines go below it in portrait and beside it in landscape; a
-// screen too small for k = 1 gets a board shrunk to fit; so it is in full
-// screen; turning the screen fits it again.
+// screen too small for k = 1 gets a board shrunk to fit by the game, a canvas
+// of the device pixels there are, each shown as it is, holding the coverage-
+// weighted mean of the picture; so it is in full screen; turning the screen
+// fits it again.
 // Usage: node fit_test.mjs SITE-DIR FAILURE-DIR
 import { mkdirSync, rmSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 
-import { CheckFailed, openScreen, readCanvas, serveSite, waitFor } from './browser.mjs';
+import {
+  CheckFailed, firstFrameShown, openScreen, readCanvas, serveSite, waitFor,
+} from './browser.mjs';
 import { decodePng } from './png.mjs';
 import { SIZE, isTitle } from './screen.mjs';
 
@@ -26,6 +30,7 @@ const SCREENS = [
   { name: 'laptop-1.25', width: 1536, height: 864, ratio: 1.25, touch: false, factor: 1 },
   { name: 'desktop', width: 1600, height: 1000, ratio: 1, touch: false, factor: 1 },
   { name: 'split-screen', width: 400, height: 300, ratio: 1, touch: false, factor: 0 },
+  { name: 'small-phone-1.5', width: 320, height: 480, ratio: 1.5, touch: true, factor: 0 },
   // Safe areas: the notch's 34 + 47 px leave the portrait phone its width, but
   // 390 - 21 = 369 CSS px, 1107 device px, of the turned one hold only k = 1.
   { name: 'notched-portrait', width: 390, height: 844, ratio: 3, touch: true, factor: 2,
@@ -42,6 +47,37 @@ const NO_INSETS = { top: 0, bottom: 0, left: 0, right: 0 };
 
 function check(condition, message) {
   if (!condition) throw new CheckFailed(message);
+}
+
+// The canvas as it is, whatever its size: { side, pixel(x, y) -> [r, g, b] }.
+async function readShrunk(page) {
+  const { side, rgba } = await page.evaluate(() => {
+    const canvas = document.getElementById('game');
+    const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    return { side: canvas.width, rgba: Array.from(data) };
+  });
+  return { side, pixel: (x, y) => rgba.slice((y * side + x) * 4, (y * side + x) * 4 + 3) };
+}
+
+// The picture at `side` pixels: each pixel the mean of the picture's pixels
+// under it, each weighted by the area of it that lies under, rounded. In
+// units of 1 / side of a picture pixel, shown column x covers [x * SIZE,
+// (x + 1) * SIZE) and picture column i [i * side, (i + 1) * side); rows alike.
+function shrunkByHand(image, side) {
+  const overlap = (shown, source) =>
+    Math.max(0, Math.min((shown + 1) * SIZE, (source + 1) * side) -
+                Math.max(shown * SIZE, source * side));
+  const whole = SIZE * SIZE;
+  return (x, y) => {
+    const sums = [0, 0, 0];
+    for (let j = Math.floor(y * SIZE / side); j * side < (y + 1) * SIZE; j++) {
+      for (let i = Math.floor(x * SIZE / side); i * side < (x + 1) * SIZE; i++) {
+        const area = overlap(x, i) * overlap(y, j);
+        image.pixel(i, j).forEach((value, c) => { sums[c] += area * value; });
+      }
+    }
+    return sums.map((sum) => Math.floor((sum + whole / 2) / whole));
+  };
 }
 
 // The board's box in CSS px, its device pixels by ResizeObserver, where the
@@ -61,21 +97,24 @@ function measure(page) {
         panel: [panel.left, panel.top],
         view: [root.clientWidth, window.innerHeight],
         scrollWidth: root.scrollWidth,
+        side: canvas.width,
       });
     });
     observer.observe(canvas, { box: 'device-pixel-content-box' });
   }));
 }
 
-// The page settles over a few frames of corrections; waits for the expected device size.
+// The page settles over a few frames of corrections; waits for the expected
+// device size: k x 561, or for a shrunk board its canvas's own.
 async function settledFit(page, screen) {
-  const expected = screen.factor * SIZE;
+  const wanted = screen.factor > 0 ? `${screen.factor * SIZE} device px` : 'its canvas\'s size';
   let last = null;
   await waitFor(async () => {
     last = await measure(page);
-    return screen.factor === 0 || (last.device[0] === expected && last.device[1] === expected);
-  }, `${screen.name}: a board of ${expected} device px`, 5000).catch((error) => {
-    throw new CheckFailed(`${error.message}; it has ${last?.device}`);
+    const expected = screen.factor > 0 ? screen.factor * SIZE : last.side;
+    return last.device[0] === expected && last.device[1] === expected;
+  }, `${screen.name}: a board of ${wanted}`, 5000).catch((error) => {
+    throw new CheckFailed(`${error.message}; it has ${last?.device} (a canvas of ${last?.side})`);
   });
   return last;
 }
@@ -119,11 +158,50 @@ async function checkSharp(page, screen, fit) {
         `first ${first} (the board from device pixel ${left}, ${top})`);
 }
 
+// The shrunk board shows the canvas's pixels as they are, and they are the
+// picture shrunk: the picture read whole once the page is made large enough.
+async function checkShrunk(page, session, screen, fit) {
+  const shrunk = await readShrunk(page);
+  check(shrunk.side < SIZE, `${screen.name}: a canvas of ${shrunk.side} px, not shrunk`);
+  const shot = decodePng(await page.screenshot());
+  const left = Math.round(fit.rect[0] * screen.ratio);
+  const top = Math.round(fit.rect[1] * screen.ratio);
+  await session.send('Emulation.setDeviceMetricsOverride',
+                     { width: 1600, height: 1000, deviceScaleFactor: 0, mobile: screen.touch });
+  await waitFor(() => page.evaluate((size) => document.getElementById('game').width === size,
+                                    SIZE), `${screen.name}: the whole picture on a large screen`);
+  const image = await readCanvas(page);
+  check(isTitle(image), `${screen.name}: the title does not show on a large screen`);
+  const expected = shrunkByHand(image, shrunk.side);
+  let resampled = 0;
+  let wrong = 0;
+  let first = null;
+  for (let y = 0; y < shrunk.side; y++) {
+    for (let x = 0; x < shrunk.side; x++) {
+      const drawn = shrunk.pixel(x, y).join();
+      if (shot.pixel(left + x, top + y).join() !== drawn) resampled++;
+      if (expected(x, y).join() !== drawn) {
+        wrong++;
+        first ??= `(${x}, ${y}) is ${drawn}, not ${expected(x, y).join()}`;
+      }
+    }
+  }
+  check(resampled === 0, `${screen.name}: ${resampled} device pixels of the shrunk board are ` +
+        'resampled by the browser');
+  check(wrong === 0, `${screen.name}: ${wrong} pixels of the shrunk board are no mean of the ` +
+        `picture, first ${first}`);
+}
+
 async function checkScreen(url, screen, failureDir) {
-  const { page, problems, close } = await openScreen(screen);
+  const { page, session, problems, close } = await openScreen(screen);
   try {
     await page.goto(url);
-    await waitFor(async () => isTitle(await readCanvas(page)), `${screen.name}: the title screen`);
+    if (screen.factor > 0) {
+      await waitFor(async () => isTitle(await readCanvas(page)),
+                    `${screen.name}: the title screen`);
+    } else {
+      await waitFor(() => firstFrameShown(page), `${screen.name}: the first frame`);
+    }
     if (screen.fullScreen) {
       await page.tap('#full-screen button');
       await waitFor(() => page.evaluate(() => document.fullscreenElement !== null),
@@ -134,7 +212,11 @@ async function checkScreen(url, screen, failureDir) {
     const fit = await settledFit(page, screen);
     checkInside(screen, fit);
     await page.screenshot({ path: join(failureDir, `${screen.name}.png`) });
-    if (screen.factor > 0) await checkSharp(page, screen, fit);
+    if (screen.factor > 0) {
+      await checkSharp(page, screen, fit);
+    } else {
+      await checkShrunk(page, session, screen, fit);
+    }
     check(problems.length === 0, `${screen.name}: the page reported:\n${problems.join('\n')}`);
     const at = fit.rect.slice(0, 2).map((v) => v.toFixed(2));
     console.log(`${screen.name}: ${fit.device[0]} device px from (${at}) CSS px`);

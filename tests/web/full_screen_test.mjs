@@ -4,7 +4,9 @@
 // decides it, and the Escape that leaves full screen does not end the game, as
 // one outside full screen does.
 // Usage: node full_screen_test.mjs SITE-DIR FAILURE-DIR
-import { CheckFailed, openBrowser, readCanvas, runPageCheck, sleep, waitFor } from './browser.mjs';
+import {
+  CheckFailed, firstFrameShown, openBrowser, readCanvas, runPageCheck, sleep, waitFor,
+} from './browser.mjs';
 import { SIZE, isTitle } from './screen.mjs';
 
 const SCREEN = { width: 1300, height: 1300 }; // room for the image twice over
@@ -45,7 +47,8 @@ async function pressEscape(page) {
 
 async function fullScreenAndBack(page, url) {
   await page.goto(url);
-  await waitFor(async () => isTitle(await readCanvas(page)), 'the title screen');
+  // Shrunk in the small window, the picture is read only in full screen.
+  await waitFor(() => firstFrameShown(page), 'the first frame');
   check(await page.evaluate(() => document.fullscreenEnabled), 'the page may not go full screen');
   check(await page.isVisible('#full-screen button'), 'the full screen button does not show');
   // Smaller than the image, the window shrinks the board into it.

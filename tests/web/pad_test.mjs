@@ -1,5 +1,6 @@
 // The web build played with a game pad on a touch screen: a fake standard pad
-// stands in for navigator.getGamepads, plugged in after the page has loaded.
+// stands in for navigator.getGamepads, plugged in after the page has loaded
+// with the events a browser sends.
 // Start begins a game, the D-pad and the stick turn the snake, Start pauses,
 // the pad's help line shows once the pad is used, the touch buttons hide while
 // the pad plays and come back at the next touch, a pad without the standard
@@ -35,9 +36,11 @@ function fakeGamepads() {
   };
   let plugged = false;
   window.testPad = {
+    lists: 0, // calls of getGamepads
     plug: (mapping) => {
       plugged = mapping !== null;
       pad.mapping = mapping ?? 'standard';
+      window.dispatchEvent(new Event(plugged ? 'gamepadconnected' : 'gamepaddisconnected'));
     },
     press: (button, down) => {
       pad.buttons[button] = { pressed: down, touched: down, value: down ? 1 : 0 };
@@ -48,8 +51,26 @@ function fakeGamepads() {
   };
   Object.defineProperty(Navigator.prototype, 'getGamepads', {
     configurable: true,
-    value: () => [plugged ? pad : null, null, null, null],
+    value: () => {
+      window.testPad.lists++;
+      return [plugged ? pad : null, null, null, null];
+    },
   });
+}
+
+// The calls of getGamepads over ten animation frames.
+function listsOverFrames(page) {
+  return page.evaluate(() => new Promise((resolve) => {
+    const before = window.testPad.lists;
+    let frames = 10;
+    requestAnimationFrame(function frame() {
+      if (--frames > 0) {
+        requestAnimationFrame(frame);
+      } else {
+        resolve(window.testPad.lists - before);
+      }
+    });
+  }));
 }
 
 function check(condition, message) {
@@ -134,6 +155,8 @@ async function playWithThePad(page, url) {
   await game.waitForScreen(isTitle, 'the title screen');
   check(!(await game.padHelpShows()), 'the pad line shows before any pad');
   check(await buttonsShown(page) === 'title', 'the touch buttons do not show before any pad');
+  await waitFor(async () => await listsOverFrames(page) === 0,
+                'the page to stop listing pads with none connected');
   await ignoresAPadWithoutTheStandardMapping(game);
   await game.plug('standard');
   const banner = await game.actUntil(() => game.press(START), showsLevelBanner,
@@ -144,6 +167,8 @@ async function playWithThePad(page, url) {
   await game.actUntil(() => game.press(START), showsPauseBanner, 'Start to pause');
   // The keyboard plays beside the pad, and the game goes on with the pad pulled out.
   await game.plug(null);
+  await waitFor(async () => await listsOverFrames(page) === 0,
+                'the page to stop listing pads once the pad is gone');
   await sleep(600); // the pause's key lockout
   const paused = headCell(await readCanvas(page));
   await game.actUntil(async () => {

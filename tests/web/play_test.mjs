@@ -18,6 +18,7 @@ const KEY_LOCKOUT_MS = 550; // a key that acted locks all title and pause keys f
 const START_CELL = [14, 16];
 const STILL_FOR_MS = 1200; // over two steps of the snake at level 1
 const SMALL_WINDOW = { width: 480, height: 400 }; // smaller than the image: the board shrinks
+const PLAY_WINDOW = { width: 800, height: 800 }; // room for the image once, to read it whole
 const LARGE_WINDOW = { width: 1300, height: 1300 }; // room for the image twice over
 
 class Game {
@@ -195,9 +196,10 @@ async function play(page, url) {
   const title = await game.waitForScreen(isTitle, 'the title screen');
   check(await page.title() === 'Brenmoor Snake', `the page's title is "${await page.title()}"`);
   await checkShrunk(page, SMALL_WINDOW);
+  await checkCanvasSize(page, PLAY_WINDOW, SIZE);
   await makeScrollable(page);
   check(await page.evaluate(() => document.documentElement.scrollHeight > window.innerHeight),
-        'the small window cannot scroll, so the keys cannot be seen not to scroll it');
+        'the window cannot scroll, so the keys cannot be seen not to scroll it');
   await checkOptionKeys(game, title);
   await startLevel(game);
   await steer(game);
@@ -212,7 +214,7 @@ async function main([siteArg, failureArg]) {
   const failureDir = resolve(failureArg);
   rmSync(failureDir, { recursive: true, force: true });
   const site = await serveSite(resolve(siteArg));
-  const browser = await openBrowser(SMALL_WINDOW);
+  const browser = await openBrowser(PLAY_WINDOW);
   try {
     await play(browser.page, site.url);
     const failed = site.answers.filter((answer) => answer.status !== 200);
