@@ -4,18 +4,59 @@
 # (the Windows one under Wine), then a short run of each fuzz target in their
 # own clang tree. The plain tree's test install.debian builds the Debian
 # package, and with it the game with Unix Makefiles besides Ninja.
+#
+# With --unit, the quick loop: builds only the plain tree's unit tests and runs
+# them.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 install_missing_packages
 with_tests build
+configure_tree build
+
+if [ "${1:-}" = --unit ]; then
+  ninja -C "$BRENMOOR_ROOT/build" brenmoor-tests brenmoor-sdl-tests brenmoor-common-tests \
+    brenmoor-web-tests
+  exec ctest --test-dir "$BRENMOOR_ROOT/build" -L unit --output-on-failure -j "$(nproc)"
+fi
+
+# run_tests DIR: the tests of the tree DIR, as many at a time as there are cores.
+run_tests() {
+  ctest --test-dir "$BRENMOOR_ROOT/$1" --output-on-failure -j "$(nproc)"
+}
+
+# Much of the tests' time is spent waiting on browsers, Wine and the desktops,
+# so some trees' tests run in the background, beside the builds and the other
+# tests, each into DIR/Testing/output.log, shown when they end. The plain and
+# the Windows trees' tests run one after the other: each picks its X displays
+# while they are free.
+background_pids=()
+background_logs=()
+start_tests() {
+  local log="$BRENMOOR_ROOT/$1/Testing/output.log"
+  mkdir -p "$(dirname "$log")"
+  run_tests "$1" >"$log" 2>&1 &
+  background_pids+=("$!")
+  background_logs+=("$log")
+}
+finish_tests() {
+  local i failed=0
+  for i in "${!background_pids[@]}"; do
+    wait "${background_pids[$i]}" || failed=1
+    cat "${background_logs[$i]}"
+  done
+  return "$failed"
+}
+trap 'kill "${background_pids[@]}" 2>/dev/null || true' EXIT
+
 build_tree build
-build_tree build-asan -DBRENMOOR_SANITIZE=ON
 "$BRENMOOR_ROOT/scripts/build-web.sh"
+start_tests build-web-cmake
+build_tree build-asan -DBRENMOOR_SANITIZE=ON
 build_windows_tree
 build_fuzz_tree
-ctest --test-dir "$BRENMOOR_ROOT/build" --output-on-failure -j "$(nproc)"
-ctest --test-dir "$BRENMOOR_ROOT/build-asan" --output-on-failure -j "$(nproc)"
-ctest --test-dir "$BRENMOOR_ROOT/build-web-cmake" --output-on-failure
-ctest --test-dir "$BRENMOOR_ROOT/build-windows" --output-on-failure -j "$(nproc)"
-ctest --test-dir "$BRENMOOR_ROOT/build-fuzz" --output-on-failure -j "$(nproc)"
+start_tests build-asan
+start_tests build-fuzz
+run_tests build
+run_tests build-windows
+finish_tests
