@@ -52,6 +52,10 @@ FILES = {
                                   '#include "backends/sdl/window.h"',
                                   '#include "tests/support/fake.h"',
                                   '#include "backends/win32/window.h"'],
+    "tests/keys/keys_test.cpp": ["// Both backends' keys.", "#include <SDL.h>",
+                                 '#include "backends/sdl/window.h"',
+                                 '#include "backends/web/page.h"',
+                                 '#include "backends/win32/window.h"'],
     "bench/sdl/window_bench.cpp": ["// Window bench.", "#include <SDL_syswm.h>",
                                    '#include "backends/sdl/window.h"'],
     "bench/board_bench.cpp": ["// Board bench.", '#include "game/board.h"',
@@ -68,6 +72,7 @@ EXPECTED = [
     ("shell/form.h", "#include <emscripten.h>", SYSTEM_HEADER),
     ("tests/game/board_test.cpp", "#include <Windows.h>", SYSTEM_HEADER),
     ("tests/sdl/window_test.cpp", '#include "backends/win32/window.h"', LAYER_BREAK),
+    ("tests/keys/keys_test.cpp", '#include "backends/win32/window.h"', LAYER_BREAK),
     ("bench/board_bench.cpp", "#include <X11/Xlib.h>", SYSTEM_HEADER),
     ("cmake/embedded.cpp", "// Outside.", NO_FOLDER),
 ]
