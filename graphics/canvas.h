@@ -78,6 +78,7 @@ class Canvas {
   // What changed where, for the presents: see ChangeRecord.
   std::uint64_t changes() const { return record_.changes(); }
   std::uint64_t RowChange(int y) const { return record_.RowChange(y); }
+  Span RowsChangedSince(std::uint64_t since) const { return record_.RowsChangedSince(since); }
   Span ChangedColumns(int y, std::uint64_t since) const { return record_.ChangedColumns(y, since); }
   void NewColumnRecord() { record_.NewColumnRecord(); }
 

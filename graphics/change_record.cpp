@@ -13,6 +13,14 @@ bool ChangeRecord::RowsUnchangedSince(Span rows, std::uint64_t since) const {
                      [&](std::uint64_t change) { return change <= since; });
 }
 
+Span ChangeRecord::RowsChangedSince(std::uint64_t since) const {
+  auto changed = [since](std::uint64_t change) { return change > since; };
+  const auto first = std::find_if(row_changes_.begin(), row_changes_.end(), changed);
+  if (first == row_changes_.end()) return {};
+  const auto last = std::find_if(row_changes_.rbegin(), row_changes_.rend(), changed);
+  return {int(first - row_changes_.begin()), int(row_changes_.rend() - last)};
+}
+
 Span ChangeRecord::ChangedColumns(int y, std::uint64_t since) const {
   if (RowChange(y) <= since) return {};
   if (since >= record_from_) return row_columns_[std::size_t(y)];

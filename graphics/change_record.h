@@ -22,6 +22,8 @@ class ChangeRecord {
   std::uint64_t changes() const { return changes_; }
   std::uint64_t RowChange(int y) const { return row_changes_[std::size_t(y)]; }
   bool RowsUnchangedSince(Span rows, std::uint64_t since) const;
+  // The rows changed since change count `since`, and those between them; empty when none.
+  Span RowsChangedSince(std::uint64_t since) const;
 
   // The columns of row y drawn on since change count `since`: none when the row
   // has not changed since; exactly those drawn on when `since` is no earlier

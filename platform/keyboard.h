@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <utility>
 
+#include "platform/virtual_keys.h"
+
 namespace brenmoor {
 
 using KeyState = std::array<std::uint8_t, 256>;
@@ -20,29 +22,13 @@ constexpr bool IsKeyDown(const KeyState& keys, int virtual_key) {
 // code; a backend that knows only the sides adds the neutral codes with this.
 inline void AddSideNeutralModifiers(KeyState& keys) {
   constexpr std::pair<int, int> SIDED_MODIFIERS[] = {
-      {160, 16}, {161, 16}, {162, 17}, {163, 17}, {164, 18}, {165, 18},
+      {vk::LEFT_SHIFT, vk::SHIFT},     {vk::RIGHT_SHIFT, vk::SHIFT},
+      {vk::LEFT_CONTROL, vk::CONTROL}, {vk::RIGHT_CONTROL, vk::CONTROL},
+      {vk::LEFT_ALT, vk::ALT},         {vk::RIGHT_ALT, vk::ALT},
   };
   for (auto [sided, neutral] : SIDED_MODIFIERS) {
     if (IsKeyDown(keys, sided)) keys[std::size_t(neutral)] = KEY_DOWN_BIT;
   }
 }
-
-// Virtual-key codes the game reads by name.
-namespace vk {
-inline constexpr int CONTROL = 17;
-inline constexpr int ESCAPE = 27;
-inline constexpr int SPACE = 32;
-inline constexpr int LEFT = 37;
-inline constexpr int UP = 38;
-inline constexpr int RIGHT = 39;
-inline constexpr int DOWN = 40;
-inline constexpr int DIGIT_0 = 48;
-inline constexpr int A = 65;
-inline constexpr int P = 80;
-inline constexpr int W = 87;
-inline constexpr int F1 = 112;
-inline constexpr int F4 = 115;
-inline constexpr int F8 = 119;
-}  // namespace vk
 
 }  // namespace brenmoor

@@ -16,7 +16,7 @@ configure_tree build
 
 if [ "${1:-}" = --unit ]; then
   ninja -C "$BRENMOOR_ROOT/build" brenmoor-tests brenmoor-sdl-tests brenmoor-common-tests \
-    brenmoor-web-tests
+    brenmoor-key-tests brenmoor-web-tests
   exec ctest --test-dir "$BRENMOOR_ROOT/build" -L unit --output-on-failure -j "$(nproc)"
 fi
 

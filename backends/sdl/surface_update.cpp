@@ -138,16 +138,6 @@ Span CopyChangedRows(const Canvas& image, SDL_Surface& surface, Placement place,
   return band;
 }
 
-Span RowsChangedSince(const Canvas& image, std::uint64_t since) {
-  Span rows{Canvas::HEIGHT, Canvas::HEIGHT};
-  for (int y = 0; y < Canvas::HEIGHT; ++y) {
-    if (image.RowChange(y) <= since) continue;
-    rows.begin = std::min(rows.begin, y);
-    rows.end = y + 1;
-  }
-  return rows;
-}
-
 SDL_Rect SurfaceRect(Span band, Placement place) {
   if (place.shrunk()) {
     const Span rows = ShrunkRows(band, place);

@@ -20,10 +20,6 @@ namespace brenmoor {
 Span CopyChangedRows(const Canvas& image, SDL_Surface& surface, Placement place = {},
                      std::uint64_t since = 0);
 
-// The rows of the image drawn on since its change count was `since`, and
-// those between them.
-Span RowsChangedSince(const Canvas& image, std::uint64_t since);
-
 // The surface's rectangle that holds these image rows.
 SDL_Rect SurfaceRect(Span band, Placement place);
 

@@ -42,7 +42,7 @@ bool WindowPresenter::Show(const Canvas& image, bool whole) {
   *buffer = {buffer->surface, true, image.changes(), place};
   // A buffer that held an older picture than the one shown may match the
   // image where the shown picture does not.
-  if (!buffers_.DrawsOnShownPicture()) band = Union(band, RowsChangedSince(image, shown_changes_));
+  if (!buffers_.DrawsOnShownPicture()) band = Union(band, image.RowsChangedSince(shown_changes_));
   shown_changes_ = image.changes();
   if (whole) {
     buffers_.Show({0, 0, surface.w, surface.h});

@@ -105,6 +105,21 @@ TEST(LevelTableTest, QuantitiesAndWallStagesOfEachLevel) {
   }
 }
 
+// The other level tests take the rules from RulesFor, which must agree with the known levels:
+// exactly, but for the blocks' cells, a bound the first levels' few blocks stay under.
+TEST(LevelTableTest, RulesForAgreesWithTheKnownLevels) {
+  for (const LevelRow& row : LEVEL_TABLE) {
+    SCOPED_TRACE(::testing::Message() << "level " << row.level);
+    const testing::LevelRules rules = testing::RulesFor(row.level);
+    EXPECT_EQ(rules.food_total + 1, row.food_items);
+    EXPECT_EQ(rules.specials, row.specials);
+    EXPECT_EQ(rules.border_seeds, row.stage_seeds[0]);
+    EXPECT_EQ(rules.stage1_cells, row.stage_cells[0]);
+    EXPECT_EQ(rules.block_seeds, row.stage_seeds[1] + row.stage_seeds[2]);
+    EXPECT_GE(rules.block_cells, row.stage_cells[1] + row.stage_cells[2]);
+  }
+}
+
 TEST(LevelSetupTest, ResetsTheLevelStateAndKeepsTheGameState) {
   LevelBuilder builder;
   Game& game = builder.game;

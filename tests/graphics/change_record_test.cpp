@@ -54,6 +54,20 @@ TEST(ChangeRecordCounts, TellWhetherRowsChangedSince) {
   EXPECT_TRUE(record.RowsUnchangedSince({0, HEIGHT}, 2));
 }
 
+TEST(ChangeRecordCounts, SpanTheRowsChangedSince) {
+  ChangeRecord record(WIDTH, HEIGHT);
+  record.Touch({1, 2}, {0, WIDTH});
+  record.Touch({3, 4}, {0, WIDTH});
+  const Span since_fill = record.RowsChangedSince(1);
+  EXPECT_EQ(since_fill.begin, 1);
+  EXPECT_EQ(since_fill.end, 4);
+  const Span since_first = record.RowsChangedSince(2);
+  EXPECT_EQ(since_first.begin, 3);
+  EXPECT_EQ(since_first.end, 4);
+  EXPECT_TRUE(record.RowsChangedSince(3).empty());
+  EXPECT_EQ(record.RowsChangedSince(0).end, HEIGHT);
+}
+
 TEST(ChangeRecordColumns, JoinEveryChangeSinceTheRecordStarted) {
   ChangeRecord record(WIDTH, HEIGHT);
   record.NewColumnRecord();

@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Keeps the include layers: reads the layer table of CONVENTIONS.md and every
 include of the sources, and fails, naming file and line, on an include the table
-does not allow, on a system header outside the backends, their entry points, tests and
-benchmarks, on two folders that include each other, and on a file in backends/ that is
-neither code nor built into the program.
+does not allow, on a system header outside the backends, their entry points and the
+folders that may include a backend, on two folders that include each other, and on a file in
+backends/ that is neither code nor built into the program.
 Usage: check_layers.py [--root DIR]"""
 import argparse
 import os
@@ -47,11 +47,11 @@ class TableError(Exception):
 
 
 class Row:
-    def __init__(self, folder, may_include, line, bound_to_backend):
+    def __init__(self, folder, may_include, line, includes_a_backend):
         self.folder = folder
         self.may_include = may_include
         self.line = line
-        self.bound_to_backend = bound_to_backend
+        self.includes_a_backend = includes_a_backend
 
 
 def backend_names(root):
@@ -107,7 +107,8 @@ def read_table(root):
             if name in rows:
                 raise TableError(f"{CONVENTIONS}:{number}: `{name}` has a row already")
             may = [entry.replace(SYSTEM, system) if bound else entry for entry in listed]
-            rows[name] = Row(name, may, number, bound)
+            backends = {"backends/"} | {f"backends/{other}/" for other in systems}
+            rows[name] = Row(name, may, number, any(entry in backends for entry in may))
     return rows
 
 
@@ -148,8 +149,10 @@ def is_system_header(name):
     return any(pattern.match(name) for pattern in SYSTEM_HEADERS)
 
 
+# A backend's headers name its system's types, so a folder that may include a
+# backend may include the system's headers too.
 def may_use_system_headers(row):
-    return row.bound_to_backend or row.folder.startswith(("backends/", "app/"))
+    return row.includes_a_backend or row.folder.startswith(("backends/", "app/"))
 
 
 def files(root):
@@ -219,8 +222,8 @@ def check(root):
             if target is None:
                 if is_system_header(name) and not may_use_system_headers(row):
                     problems.append(f"{path}:{number}: includes the system header {shown}, "
-                                    f"which only backends/, app/ and a backend's own tests "
-                                    f"and benchmarks may")
+                                    f"which only backends/, app/ and the folders that may "
+                                    f"include a backend may")
                 continue
             target_row = row_of(target, rows)
             if not reaches(row, target, rows):

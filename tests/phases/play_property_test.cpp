@@ -89,12 +89,6 @@ bool ShowsTheBoard(Phase phase) {
          phase == DyingPhase;
 }
 
-int RowsChangedSince(const Canvas& canvas, std::uint64_t since) {
-  int rows = 0;
-  for (int y = 0; y < Canvas::HEIGHT; ++y) rows += canvas.RowChange(y) > since ? 1 : 0;
-  return rows;
-}
-
 // Play redraws only what a step changed when the image still shows the board
 // before it; every such frame must equal a repaint from nothing.
 TEST(PlayPropertyTest, TheBoardDrawnOverTheLastOneIsTheBoardDrawnAnew) {
@@ -115,8 +109,8 @@ TEST(PlayPropertyTest, TheBoardDrawnOverTheLastOneIsTheBoardDrawnAnew) {
       game.phase(game);
       if (!ShowsTheBoard(game.phase)) continue;
       DrawBoard(game, game.canvas);
-      const int rows = RowsChangedSince(canvas, before);
-      partial_repaints += rows > 0 && rows < Canvas::HEIGHT ? 1 : 0;
+      const Span rows = canvas.RowsChangedSince(before);
+      partial_repaints += !rows.empty() && rows.end - rows.begin < Canvas::HEIGHT ? 1 : 0;
       anew.Pixels(0, 0, clWhite);  // so that the reference is painted whole
       DrawBoard(game, anew);
       ASSERT_EQ(

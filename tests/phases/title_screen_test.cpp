@@ -27,12 +27,11 @@ class TitleScreenTest : public ::testing::Test {
     EnterTitle(game);
   }
 
-  // One due frame of the current phase with exactly these keys down.
+  // The next frame of the current phase with exactly these keys down.
   void Frame(std::initializer_list<int> keys = {}) {
     game.key_state.fill(0);
     for (int key : keys) game.key_state[std::size_t(key)] = KEY_DOWN_BIT;
-    game.phase(game);
-    game.frame_due += 25;
+    testing::NextFrame(game);
   }
 
   bool ShowsHelp(int y, std::string_view text) {
@@ -209,14 +208,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ChordCase{"WAndA", {vk::W, vk::A}, false, true, false, 55},
                       ChordCase{"WAndF4", {vk::W, vk::F4}, true, false, false, 55},
                       ChordCase{"AAndF8", {vk::A, vk::F8}, false, true, false, 55},
-                      ChordCase{"AAndDigit5", {vk::A, 53}, false, false, true, 49},
+                      ChordCase{"AAndDigit5", {vk::A, vk::DIGIT_5}, false, false, true, 49},
                       ChordCase{"WAndSpace", {vk::W, vk::SPACE}, false, false, true, 0},
-                      ChordCase{"F8AndK", {vk::F8, 75}, false, false, true, 0},
+                      ChordCase{"F8AndK", {vk::F8, vk::K}, false, false, true, 0},
                       ChordCase{"F4AndF8", {vk::F4, vk::F8}, true, false, false, 55}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TitleScreenTest, NoKeyActsWhileTheLockoutHolds) {
-  game.key_lock_until = game.frame_due + 1;
+  game.key_lock_until = game.frame_due + FRAME_MS + 1;  // a tick past the next frame
   Frame({vk::SPACE, vk::W});
   EXPECT_EQ(game.phase, TitlePhase);
   EXPECT_FALSE(game.no_walls);

@@ -15,6 +15,7 @@
 #include "phases/start_game.h"
 #include "platform/random_source.h"
 #include "tests/support/board_cell.h"
+#include "tests/support/test_game.h"
 
 namespace brenmoor::testing {
 
@@ -73,11 +74,7 @@ class PlayTest : public ::testing::Test {
     for (int key : keys) game.key_state[std::size_t(key)] = KEY_DOWN_BIT;
   }
 
-  // One frame of the current phase, 25 ms after the last.
-  void Frame() {
-    game.frame_due += 25;
-    game.phase(game);
-  }
+  void Frame() { NextFrame(game); }
 
   // Covers the image, so that a later repaint shows.
   void MarkImage() {

@@ -7,6 +7,7 @@
 #include "game/game.h"
 #include "graphics/canvas.h"
 #include "platform/random_source.h"
+#include "shell/form_snake.h"
 
 namespace brenmoor::testing {
 
@@ -17,5 +18,12 @@ struct TestGame {
   RandomSource random;
   Game game{canvas, random};
 };
+
+// One frame of the current phase, FRAME_MS after the last, as the frame clock runs it: the
+// frame's time first, then the phase.
+inline void NextFrame(Game& game) {
+  game.frame_due += FRAME_MS;
+  game.phase(game);
+}
 
 }  // namespace brenmoor::testing

@@ -15,6 +15,7 @@ import {
   MODE_LINE_Y, SIZE, WALLS_LINE_Y, headCell, isTitle, showsLevelBanner, showsPauseBanner,
   textBoxWidth,
 } from './screen.mjs';
+import { VK } from './virtual_keys.mjs';
 
 const PHONE = { width: 390, height: 844, ratio: 3, touch: true };
 const TOUCH_HELP = 'Desliza el dedo sobre el tablero para girar; tócalo para empezar.';
@@ -136,8 +137,13 @@ function view(page) {
                                      window.visualViewport.scale]));
 }
 
+// The page's button that holds the key with this virtual-key code.
+function buttonOf(vk) {
+  return `button[data-vk="${vk}"]`;
+}
+
 async function tapButton(page, fingers, vk) {
-  await fingers.tap(BUTTON_FINGER, ...await centreOf(page, `button[data-vk="${vk}"]`));
+  await fingers.tap(BUTTON_FINGER, ...await centreOf(page, buttonOf(vk)));
 }
 
 // The head's cells per second over about `forMs` (it goes straight on).
@@ -167,8 +173,8 @@ async function titleButtons(page, fingers) {
   check(help === TOUCH_HELP, `the help line on a touch screen reads "${help}"`);
   const shown = await buttonsShown(page);
   check(shown === 'title', `the title shows ${shown} buttons`);
-  const options = [['Muros', 87, WALLS_LINE_Y, 'remove the walls'],
-                   ['Modo', 65, MODE_LINE_Y, 'switch to the timed mode']];
+  const options = [['Muros', VK.W, WALLS_LINE_Y, 'remove the walls'],
+                   ['Modo', VK.A, MODE_LINE_Y, 'switch to the timed mode']];
   for (const [name, vk, lineY, what] of options) {
     await tapButton(page, fingers, vk);
     await waitForShot(page, (picture) => textBoxWidth(picture, lineY) >
@@ -181,7 +187,7 @@ async function titleButtons(page, fingers) {
 // One drag: left, then up from where it turned, each seen with the finger
 // down, while another finger holds Rápido.
 async function dragTwice(page, fingers, [x, y]) {
-  await fingers.press(BUTTON_FINGER, ...await centreOf(page, 'button[data-vk="17"]'));
+  await fingers.press(BUTTON_FINGER, ...await centreOf(page, buttonOf(VK.CONTROL)));
   await fingers.press(SWIPE_FINGER, x, y);
   await fingers.move(SWIPE_FINGER, -SWIPE_PX, 0);
   const left = await waitForHead(page, (head) => head[1] < START_CELL[1],
@@ -194,10 +200,10 @@ async function dragTwice(page, fingers, [x, y]) {
 }
 
 async function pauseAndResume(page, fingers) {
-  await tapButton(page, fingers, 80);
+  await tapButton(page, fingers, VK.P);
   const paused = headCell(await waitForShot(page, showsPauseBanner, 'a tap on Pausa to pause'));
   await sleep(KEY_LOCKOUT_MS);
-  await tapButton(page, fingers, 80);
+  await tapButton(page, fingers, VK.P);
   await waitForHead(page, (head) => String(head) !== String(paused),
                     'a second tap on Pausa to resume');
 }
@@ -211,7 +217,7 @@ async function hurry(page, fingers, [x, y]) {
   await fingers.lift(SWIPE_FINGER);
   await waitForHead(page, (head) => head[1] > before[1], 'the snake to turn right');
   const pace = await stepsPerSecond(page, 2000);
-  await fingers.press(BUTTON_FINGER, ...await centreOf(page, 'button[data-vk="17"]'));
+  await fingers.press(BUTTON_FINGER, ...await centreOf(page, buttonOf(VK.CONTROL)));
   const hurried = await stepsPerSecond(page, 1000);
   await fingers.lift(BUTTON_FINGER);
   check(hurried > HURRIED_AT_LEAST * pace, `the snake makes ${hurried.toFixed(1)} steps a ` +
@@ -241,7 +247,7 @@ async function pinchZoomsAPlainPage(page, fingers) {
 async function levelThirty(page, fingers, site) {
   await page.goto(site.url);
   await waitForShot(page, isTitle, 'the title screen again');
-  await tapButton(page, fingers, 51);
+  await tapButton(page, fingers, VK.DIGIT_3);
   await waitForShot(page, showsLevelBanner, 'a tap on 30 to start a level');
   const board = await waitForShot(page, (picture) => !showsLevelBanner(picture),
                                   'the level banner to go');
@@ -275,7 +281,7 @@ async function play(page, session, site) {
   await dragTwice(page, fingers, centre);
   await pauseAndResume(page, fingers);
   await hurry(page, fingers, centre);
-  await tapButton(page, fingers, 80);
+  await tapButton(page, fingers, VK.P);
   await waitForShot(page, showsPauseBanner, 'a tap on Pausa to pause');
   await neitherScrollsNorZooms(page, fingers, centre);
 

@@ -16,61 +16,13 @@ struct EventCase {
   int virtual_key;
 };
 
-TEST(WebKeyboard, EventCodesMapToTheirVirtualKeys) {
-  const EventCase cases[] = {{"KeyA", "a", 65},
-                             {"KeyP", "P", 80},
-                             {"KeyW", "w", 87},
-                             {"KeyZ", "z", 90},
-                             {"KeyQ", "a", 81},
-                             {"Digit0", "0", 48},
-                             {"Digit1", "!", 49},
-                             {"Digit9", "9", 57},
-                             {"F1", "F1", 112},
-                             {"F4", "F4", 115},
-                             {"F8", "F8", 119},
-                             {"F12", "F12", 123},
-                             {"ArrowLeft", "ArrowLeft", 37},
-                             {"ArrowUp", "ArrowUp", 38},
-                             {"ArrowRight", "ArrowRight", 39},
-                             {"ArrowDown", "ArrowDown", 40},
-                             {"Home", "Home", 36},
-                             {"End", "End", 35},
-                             {"PageUp", "PageUp", 33},
-                             {"PageDown", "PageDown", 34},
-                             {"Insert", "Insert", 45},
-                             {"Delete", "Delete", 46},
-                             {"Space", " ", 32},
-                             {"Enter", "Enter", 13},
-                             {"Escape", "Escape", 27},
-                             {"Tab", "Tab", 9},
-                             {"Backspace", "Backspace", 8},
-                             {"ControlLeft", "Control", 162},
-                             {"ControlRight", "Control", 163},
-                             {"ShiftLeft", "Shift", 160},
-                             {"ShiftRight", "Shift", 161},
-                             {"AltLeft", "Alt", 164},
-                             {"AltRight", "AltGraph", 165},
-                             {"Minus", "-", 189},
-                             {"IntlBackslash", "<", 226},
-                             {"Lang1", "HangulMode", 0},
+// The page reads a key by where it is, whatever the layout makes it type; the keypad's
+// point is the decimal key where it types a comma too.
+TEST(WebKeyboard, KeysGoByTheirPlaceAndTheKeypadByWhatItTypes) {
+  const EventCase cases[] = {{"KeyQ", "a", vk::Q},
+                             {"Digit1", "!", vk::DIGIT_1},
+                             {"NumpadDecimal", ",", vk::DECIMAL},
                              {"", "Unidentified", 0}};
-  for (const EventCase& event : cases) {
-    EXPECT_EQ(VirtualKeyOfEvent(event.code, event.key), event.virtual_key) << event.code;
-  }
-}
-
-TEST(WebKeyboard, KeypadKeysGoByWhatTheyTypeSoNumLockOffGivesNavigationKeys) {
-  const EventCase cases[] = {{"Numpad0", "0", 96},         {"Numpad8", "8", 104},
-                             {"Numpad9", "9", 105},        {"Numpad8", "ArrowUp", 38},
-                             {"Numpad4", "ArrowLeft", 37}, {"Numpad6", "ArrowRight", 39},
-                             {"Numpad2", "ArrowDown", 40}, {"Numpad7", "Home", 36},
-                             {"Numpad1", "End", 35},       {"Numpad9", "PageUp", 33},
-                             {"Numpad3", "PageDown", 34},  {"Numpad0", "Insert", 45},
-                             {"Numpad5", "Clear", 12},     {"NumpadDecimal", ".", 110},
-                             {"NumpadDecimal", ",", 110},  {"NumpadDecimal", "Delete", 46},
-                             {"NumpadEnter", "Enter", 13}, {"NumpadAdd", "+", 107},
-                             {"NumpadSubtract", "-", 109}, {"NumpadMultiply", "*", 106},
-                             {"NumpadDivide", "/", 111}};
   for (const EventCase& event : cases) {
     EXPECT_EQ(VirtualKeyOfEvent(event.code, event.key), event.virtual_key)
         << event.code << " typing " << event.key;
@@ -87,14 +39,34 @@ TEST(WebKeyboard, ThePageTakesTheGamesKeysAndLeavesTheBrowserItsOwn) {
   const KeyChord none;
   const KeyChord control{true, false};
   const KeyChord alt{false, true};
-  const TakeCase cases[] = {
-      {37, none, true},      {40, none, true},     {38, control, true},  {37, alt, false},
-      {32, none, true},      {'W', none, true},    {'A', none, true},    {'P', none, true},
-      {'1', none, true},     {'0', none, true},    {112, none, true},    {115, none, true},
-      {119, none, true},     {162, control, true}, {163, control, true}, {'W', control, false},
-      {'R', control, false}, {'1', alt, false},    {32, control, false}, {112, alt, false},
-      {116, none, false},    {122, none, false},   {123, none, false},   {27, none, false},
-      {9, none, false},      {13, none, false},    {34, none, false},    {164, alt, false}};
+  const TakeCase cases[] = {{vk::LEFT, none, true},
+                            {vk::DOWN, none, true},
+                            {vk::UP, control, true},
+                            {vk::LEFT, alt, false},
+                            {vk::SPACE, none, true},
+                            {vk::W, none, true},
+                            {vk::A, none, true},
+                            {vk::P, none, true},
+                            {vk::DIGIT_1, none, true},
+                            {vk::DIGIT_0, none, true},
+                            {vk::F1, none, true},
+                            {vk::F4, none, true},
+                            {vk::F8, none, true},
+                            {vk::LEFT_CONTROL, control, true},
+                            {vk::RIGHT_CONTROL, control, true},
+                            {vk::W, control, false},
+                            {vk::R, control, false},
+                            {vk::DIGIT_1, alt, false},
+                            {vk::SPACE, control, false},
+                            {vk::F1, alt, false},
+                            {vk::F5, none, false},
+                            {vk::F11, none, false},
+                            {vk::F12, none, false},
+                            {vk::ESCAPE, none, false},
+                            {vk::TAB, none, false},
+                            {vk::ENTER, none, false},
+                            {vk::PAGE_DOWN, none, false},
+                            {vk::LEFT_ALT, alt, false}};
   for (const TakeCase& key : cases) {
     EXPECT_EQ(GameTakesKey(key.virtual_key, key.chord), key.taken)
         << "key " << key.virtual_key << " control " << key.chord.control << " alt "
@@ -131,7 +103,8 @@ TEST_F(HeldKeys, AModifierIsDownBySideAndSideNeutral) {
   keyboard.KeyDown("ControlRight", "Control", {true, false});
   keyboard.KeyDown("ShiftLeft", "Shift", {});
   keyboard.KeyDown("AltRight", "AltGraph", {false, true});
-  EXPECT_EQ(DownKeys(), (std::vector<int>{16, 17, 18, 160, 163, 165}));
+  EXPECT_EQ(DownKeys(), (std::vector<int>{vk::SHIFT, vk::CONTROL, vk::ALT, vk::LEFT_SHIFT,
+                                          vk::RIGHT_CONTROL, vk::RIGHT_ALT}));
 }
 
 TEST_F(HeldKeys, AKeyStaysDownWhileAnotherKeyWithItsCodeIsHeld) {
@@ -141,7 +114,7 @@ TEST_F(HeldKeys, AKeyStaysDownWhileAnotherKeyWithItsCodeIsHeld) {
   keyboard.KeyDown("ControlRight", "Control", {true, false});
   keyboard.KeyUp("ArrowUp");
   keyboard.KeyUp("ControlLeft");
-  EXPECT_EQ(DownKeys(), (std::vector<int>{17, 38, 163}));
+  EXPECT_EQ(DownKeys(), (std::vector<int>{vk::CONTROL, vk::UP, vk::RIGHT_CONTROL}));
 }
 
 TEST_F(HeldKeys, AKeyGoesUpAsTheCodeItWentDownAsAfterNumLockChanged) {
@@ -161,9 +134,9 @@ TEST_F(HeldKeys, InFullScreenEscapeIsLeftToTheBrowserAndNoOtherKey) {
   EXPECT_FALSE(keyboard.KeyDown("Escape", "Escape", {}, {.full_screen = true}));
   EXPECT_TRUE(keyboard.KeyDown("ArrowUp", "ArrowUp", {}, {.full_screen = true}));
   keyboard.KeyDown("KeyP", "p", {}, {.full_screen = true});
-  EXPECT_EQ(DownKeys(), (std::vector<int>{38, 80}));
+  EXPECT_EQ(DownKeys(), (std::vector<int>{vk::UP, vk::P}));
   keyboard.KeyDown("Escape", "Escape", {});
-  EXPECT_EQ(DownKeys(), (std::vector<int>{27, 38, 80}));
+  EXPECT_EQ(DownKeys(), (std::vector<int>{vk::ESCAPE, vk::UP, vk::P}));
 }
 
 struct RepeatCase {
@@ -175,7 +148,7 @@ struct RepeatCase {
 TEST_F(HeldKeys, ARepeatCountsOnlyForAPressThePageHeard) {
   const RepeatCase cases[] = {
       {"never pressed", [](WebKeyboard&) {}, {}},
-      {"pressed", [](WebKeyboard& k) { k.KeyDown("Escape", "Escape", {}); }, {27}},
+      {"pressed", [](WebKeyboard& k) { k.KeyDown("Escape", "Escape", {}); }, {vk::ESCAPE}},
       {"taken to leave full screen",
        [](WebKeyboard& k) { k.KeyDown("Escape", "Escape", {}, {.full_screen = true}); },
        {}},

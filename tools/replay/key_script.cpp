@@ -18,21 +18,21 @@ namespace {
 constexpr long long MAX_SPAN = 1'000'000'000;
 
 constexpr std::array<std::pair<std::string_view, int>, 15> NAMED_KEYS = {{
-    {"BACKSPACE", 8},
-    {"TAB", 9},
-    {"ENTER", 13},
-    {"SHIFT", 16},
+    {"BACKSPACE", vk::BACKSPACE},
+    {"TAB", vk::TAB},
+    {"ENTER", vk::ENTER},
+    {"SHIFT", vk::SHIFT},
     {"CONTROL", vk::CONTROL},
-    {"ALT", 18},
+    {"ALT", vk::ALT},
     {"ESCAPE", vk::ESCAPE},
     {"SPACE", vk::SPACE},
-    {"PAGEUP", 33},
-    {"PAGEDOWN", 34},
+    {"PAGEUP", vk::PAGE_UP},
+    {"PAGEDOWN", vk::PAGE_DOWN},
     {"LEFT", vk::LEFT},
     {"UP", vk::UP},
     {"RIGHT", vk::RIGHT},
     {"DOWN", vk::DOWN},
-    {"DELETE", 46},
+    {"DELETE", vk::DEL},
 }};
 
 bool ParseNumber(std::string_view text, long long& value) {
@@ -52,7 +52,7 @@ std::string Upper(std::string_view text) {
 int FunctionKey(std::string_view name) {
   long long number = 0;
   if (name.size() < 2 || name[0] != 'F' || !ParseNumber(name.substr(1), number)) return -1;
-  return number >= 1 && number <= 12 ? 111 + int(number) : -1;
+  return number >= 1 && number <= 12 ? vk::F1 + int(number) - 1 : -1;
 }
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {
@@ -125,13 +125,16 @@ int VirtualKeyFromName(std::string_view name) {
 }
 
 std::string KeyName(int virtual_key) {
-  if ((virtual_key >= 'A' && virtual_key <= 'Z') || (virtual_key >= '0' && virtual_key <= '9')) {
+  if ((virtual_key >= vk::A && virtual_key <= vk::Z) ||
+      (virtual_key >= vk::DIGIT_0 && virtual_key <= vk::DIGIT_9)) {
     return std::string(1, char(virtual_key));
   }
   for (const auto& [name, key] : NAMED_KEYS) {
     if (key == virtual_key) return std::string(name);
   }
-  if (virtual_key >= 112 && virtual_key <= 123) return "F" + std::to_string(virtual_key - 111);
+  if (virtual_key >= vk::F1 && virtual_key <= vk::F12) {
+    return "F" + std::to_string(virtual_key - vk::F1 + 1);
+  }
   std::string code = std::to_string(virtual_key);
   return code.size() < 2 ? "0" + code : code;
 }

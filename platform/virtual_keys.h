@@ -1,0 +1,120 @@
+// The Windows virtual-key codes the game, its backends and its tools use, each named once.
+// CMake (backends/web/CMakeLists.txt) and the browser tests (tests/web/virtual_keys.mjs) read
+// this file too, so every code stays one line "inline constexpr int NAME = DECIMAL;", a
+// comment in words after it at most (CMake reads the lines as a list: no brackets,
+// backslashes or semicolons in the comments).
+#pragma once
+
+namespace brenmoor::vk {
+
+inline constexpr int BACKSPACE = 8;
+inline constexpr int TAB = 9;
+inline constexpr int CLEAR = 12;  // keypad 5 with NumLock off
+inline constexpr int ENTER = 13;
+inline constexpr int SHIFT = 16;
+inline constexpr int CONTROL = 17;
+inline constexpr int ALT = 18;
+inline constexpr int PAUSE = 19;
+inline constexpr int CAPS_LOCK = 20;
+inline constexpr int ESCAPE = 27;
+inline constexpr int SPACE = 32;
+inline constexpr int PAGE_UP = 33;
+inline constexpr int PAGE_DOWN = 34;
+inline constexpr int END = 35;
+inline constexpr int HOME = 36;
+inline constexpr int LEFT = 37;
+inline constexpr int UP = 38;
+inline constexpr int RIGHT = 39;
+inline constexpr int DOWN = 40;
+inline constexpr int PRINT_SCREEN = 44;
+inline constexpr int INSERT = 45;
+inline constexpr int DEL = 46;  // Delete: winnt.h takes DELETE for a macro
+inline constexpr int DIGIT_0 = 48;
+inline constexpr int DIGIT_1 = 49;
+inline constexpr int DIGIT_2 = 50;
+inline constexpr int DIGIT_3 = 51;
+inline constexpr int DIGIT_4 = 52;
+inline constexpr int DIGIT_5 = 53;
+inline constexpr int DIGIT_6 = 54;
+inline constexpr int DIGIT_7 = 55;
+inline constexpr int DIGIT_8 = 56;
+inline constexpr int DIGIT_9 = 57;
+inline constexpr int A = 65;
+inline constexpr int B = 66;
+inline constexpr int C = 67;
+inline constexpr int D = 68;
+inline constexpr int E = 69;
+inline constexpr int F = 70;
+inline constexpr int G = 71;
+inline constexpr int H = 72;
+inline constexpr int I = 73;
+inline constexpr int J = 74;
+inline constexpr int K = 75;
+inline constexpr int L = 76;
+inline constexpr int M = 77;
+inline constexpr int N = 78;
+inline constexpr int O = 79;
+inline constexpr int P = 80;
+inline constexpr int Q = 81;
+inline constexpr int R = 82;
+inline constexpr int S = 83;
+inline constexpr int T = 84;
+inline constexpr int U = 85;
+inline constexpr int V = 86;
+inline constexpr int W = 87;
+inline constexpr int X = 88;
+inline constexpr int Y = 89;
+inline constexpr int Z = 90;
+inline constexpr int LEFT_WINDOWS = 91;
+inline constexpr int RIGHT_WINDOWS = 92;
+inline constexpr int APPLICATION = 93;  // the context-menu key
+inline constexpr int NUMPAD_0 = 96;
+inline constexpr int NUMPAD_1 = 97;
+inline constexpr int NUMPAD_2 = 98;
+inline constexpr int NUMPAD_3 = 99;
+inline constexpr int NUMPAD_4 = 100;
+inline constexpr int NUMPAD_5 = 101;
+inline constexpr int NUMPAD_6 = 102;
+inline constexpr int NUMPAD_7 = 103;
+inline constexpr int NUMPAD_8 = 104;
+inline constexpr int NUMPAD_9 = 105;
+inline constexpr int MULTIPLY = 106;  // on the keypad, as are the four after it
+inline constexpr int ADD = 107;
+inline constexpr int SUBTRACT = 109;
+inline constexpr int DECIMAL = 110;
+inline constexpr int DIVIDE = 111;
+inline constexpr int F1 = 112;
+inline constexpr int F2 = 113;
+inline constexpr int F3 = 114;
+inline constexpr int F4 = 115;
+inline constexpr int F5 = 116;
+inline constexpr int F6 = 117;
+inline constexpr int F7 = 118;
+inline constexpr int F8 = 119;
+inline constexpr int F9 = 120;
+inline constexpr int F10 = 121;
+inline constexpr int F11 = 122;
+inline constexpr int F12 = 123;
+inline constexpr int NUM_LOCK = 144;
+inline constexpr int SCROLL_LOCK = 145;
+inline constexpr int LEFT_SHIFT = 160;
+inline constexpr int RIGHT_SHIFT = 161;
+inline constexpr int LEFT_CONTROL = 162;
+inline constexpr int RIGHT_CONTROL = 163;
+inline constexpr int LEFT_ALT = 164;
+inline constexpr int RIGHT_ALT = 165;
+// The OEM keys type what the layout puts there; the comments name their KeyboardEvent.code.
+inline constexpr int OEM_1 = 186;       // Semicolon
+inline constexpr int OEM_PLUS = 187;    // Equal
+inline constexpr int OEM_COMMA = 188;   // Comma
+inline constexpr int OEM_MINUS = 189;   // Minus
+inline constexpr int OEM_PERIOD = 190;  // Period
+inline constexpr int OEM_2 = 191;       // Slash
+inline constexpr int OEM_3 = 192;       // Backquote
+inline constexpr int OEM_4 = 219;       // BracketLeft
+inline constexpr int OEM_5 = 220;       // Backslash
+inline constexpr int OEM_6 = 221;       // BracketRight
+inline constexpr int OEM_7 = 222;       // Quote
+inline constexpr int OEM_102 = 226;  // IntlBackslash, beside the left Shift of European keyboards
+
+}  // namespace brenmoor::vk
