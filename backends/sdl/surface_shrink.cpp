@@ -18,7 +18,7 @@ std::uint8_t* SurfacePixel(SDL_Surface& surface, int x, int y) {
 
 Span ShrinkChangedRows(const Canvas& image, SDL_Surface& surface, Placement place,
                        std::uint64_t since) {
-  const Span band = since == 0 ? Span{0, Canvas::HEIGHT} : RowsChangedSince(image, since);
+  const Span band = since == 0 ? Span{0, Canvas::HEIGHT} : image.RowsChangedSince(since);
   if (band.empty()) return band;
   const ImageShrink shrink(Canvas::WIDTH, place.side);
   const Span rows = shrink.RowsUnder(band);
