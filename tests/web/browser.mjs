@@ -7,7 +7,7 @@ import { tmpdir } from 'node:os';
 import { extname, join, resolve } from 'node:path';
 import { chromium } from 'playwright-core';
 
-import { Shot } from './screen.mjs';
+import { Shot, TIMEOUT_MS } from './screen.mjs';
 
 const CHROMIUM = '/usr/bin/chromium';
 const CHROMIUM_ARGS = [
@@ -19,9 +19,12 @@ const TYPES = {
   '.png': 'image/png', '.txt': 'text/plain; charset=utf-8',
   '.webmanifest': 'application/manifest+json',
 };
-const TIMEOUT_MS = 20000;
 
 export class CheckFailed extends Error {}
+
+export function check(condition, message) {
+  if (!condition) throw new CheckFailed(message);
+}
 
 export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
@@ -30,7 +33,9 @@ export async function waitFor(condition, what, timeoutMs = TIMEOUT_MS, intervalM
   for (;;) {
     const result = await condition();
     if (result) return result;
-    if (Date.now() > deadline) throw new CheckFailed(`timed out waiting for ${what}`);
+    if (Date.now() > deadline) {
+      throw new CheckFailed(`timed out after ${timeoutMs / 1000} s waiting for ${what}`);
+    }
     await sleep(intervalMs);
   }
 }

@@ -9,7 +9,7 @@
 import { mkdirSync, rmSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 
-import { CheckFailed, openScreen, readCanvas, serveSite, waitFor } from './browser.mjs';
+import { CheckFailed, check, openScreen, readCanvas, serveSite, waitFor } from './browser.mjs';
 import { decodePng } from './png.mjs';
 import { SIZE, isTitle } from './screen.mjs';
 
@@ -39,10 +39,6 @@ const SCREENS = [
     fullScreen: true },
 ];
 const NO_INSETS = { top: 0, bottom: 0, left: 0, right: 0 };
-
-function check(condition, message) {
-  if (!condition) throw new CheckFailed(message);
-}
 
 // The board's box in CSS px, its device pixels by ResizeObserver, where the
 // panel of lines begins, and the page's scroll room.
@@ -74,7 +70,7 @@ async function settledFit(page, screen) {
   await waitFor(async () => {
     last = await measure(page);
     return screen.factor === 0 || (last.device[0] === expected && last.device[1] === expected);
-  }, `${screen.name}: a board of ${expected} device px`, 5000).catch((error) => {
+  }, `${screen.name}: a board of ${expected} device px`).catch((error) => {
     throw new CheckFailed(`${error.message}; it has ${last?.device}`);
   });
   return last;
@@ -127,7 +123,7 @@ async function checkScreen(url, screen, failureDir) {
     if (screen.fullScreen) {
       await page.tap('#full-screen button');
       await waitFor(() => page.evaluate(() => document.fullscreenElement !== null),
-                    `${screen.name}: full screen`, 5000);
+                    `${screen.name}: full screen`);
     }
     // Without the focus the game stands still, so the screenshot and the canvas agree.
     await page.evaluate(() => window.dispatchEvent(new FocusEvent('blur')));
@@ -156,7 +152,7 @@ async function checkTurn(url) {
     const turned = { ...phone, width: 844, height: 390 };
     await session.send('Emulation.setDeviceMetricsOverride',
                        { width: 844, height: 390, deviceScaleFactor: 0, mobile: true });
-    await waitFor(() => page.evaluate(() => window.innerWidth === 844), 'the phone to turn', 5000);
+    await waitFor(() => page.evaluate(() => window.innerWidth === 844), 'the phone to turn');
     checkInside(turned, await settledFit(page, turned));
   } finally {
     await close();
