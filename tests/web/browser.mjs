@@ -72,6 +72,9 @@ export async function serveSite(dir, port = 0) {
 export function watchProblems(page) {
   const problems = [];
   page.on('console', (message) => {
+    // Chromium asks for /favicon.ico on its own for a page that names no icon,
+    // as the licence's text; the game's page names its icon.
+    if (message.location().url.endsWith('/favicon.ico')) return;
     if (message.type() === 'error') problems.push(`console: ${message.text()}`);
   });
   page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));

@@ -41,8 +41,11 @@ export class Shot {
     return [this.rgb[i], this.rgb[i + 1], this.rgb[i + 2]];
   }
 
-  is(x, y, colour) {
-    return this.pixel(x, y).join() === colour.join();
+  // Byte by byte: a check counts colours over the whole picture at each look,
+  // and looks half a second long on a loaded machine missed the level's banner.
+  is(x, y, [red, green, blue]) {
+    const i = (y * SIZE + x) * 3;
+    return this.rgb[i] === red && this.rgb[i + 1] === green && this.rgb[i + 2] === blue;
   }
 
   count(colour, [left, top, right, bottom] = [0, 0, SIZE, SIZE]) {
