@@ -78,9 +78,11 @@ def stand_still_without_focus(session, game):
     if same_area(shot, before, COVERED):
         raise CheckFailed("the second window does not cover the game's corner")
     other.close()
-    game.focus()
     still = head_cell(shot)
-    game.wait_for_screen(head_moved(lambda head: head != still), "the game to go on")
+    # The window manager hands the focus on once the other window is gone,
+    # which can come after the game was given it: it is given again.
+    game.act_until(game.focus, head_moved(lambda head: head != still), "the game to go on",
+                   acting="giving the game the focus")
     game.wait_for_screen(lambda shot: same_area(shot, before, COVERED), "the corner repainted")
 
 
