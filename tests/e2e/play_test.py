@@ -11,6 +11,7 @@ from screen_checks import (MODE_LINE_Y, PAST_LOCKOUT, RESUME_SETTLE, START_CELL,
                            TURN_HOLD, WALLS_LINE_Y, box_unchanged, head_cell, same_area,
                            shows_level_banner, shows_pause_banner, text_box_width)
 from desktop_session import CheckFailed, run_game_check, wait_still
+
 COVERED = (20, 420, 200, 500)  # left, top, right, bottom: a corner the snake stays away from
 
 
@@ -79,8 +80,8 @@ def stand_still_without_focus(session, game):
         raise CheckFailed("the second window does not cover the game's corner")
     other.close()
     still = head_cell(shot)
-    # The window manager hands the focus on once the other window is gone,
-    # which can come after the game was given it: it is given again.
+    # Focus given while the window manager still deals with the closed window
+    # can be lost: it is given again until the game goes on.
     game.act_until(game.focus, head_moved(lambda head: head != still), "the game to go on",
                    acting="giving the game the focus")
     game.wait_for_screen(lambda shot: same_area(shot, before, COVERED), "the corner repainted")
