@@ -19,7 +19,7 @@ from screen_checks import HOLD, SETTLE, SIZE, TIMEOUT, Screenshot, is_title
 
 WINDOW_TITLE = "Brenmoor Snake"
 # A desktop's first start on a fresh machine reads its programs and fonts from
-# the disk, and so does the game's until its window shows; nothing is checked yet.
+# the disk; nothing of the game is tested yet.
 DESKTOP_START_TIMEOUT = 3 * TIMEOUT
 KEPT_SHOTS = 40
 KEPT_LOG_BYTES = 200_000  # of each log, the end goes with a failure's screenshots

@@ -168,8 +168,7 @@ class XGame(Game):
         command = ["wine", binary] if session.wine_prefix else [binary]
         stderr = session.new_log("game-stderr")
         super().__init__(session, session.spawn(command, stderr=stderr), stderr)
-        self.window = wait_for(self._find_window, f"the window \"{WINDOW_TITLE}\"",
-                               timeout=DESKTOP_START_TIMEOUT)
+        self.window = wait_for(self._find_window, f"the window \"{WINDOW_TITLE}\"")
 
     def _find_window(self):
         """The game's window once it shows: until then nothing can be read from it."""
