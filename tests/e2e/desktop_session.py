@@ -15,11 +15,12 @@ import sys
 import tempfile
 import time
 
-from screen_checks import SIZE, Screenshot, is_title
+from screen_checks import HOLD, SETTLE, SIZE, TIMEOUT, Screenshot, is_title
 
 WINDOW_TITLE = "Brenmoor Snake"
-TIMEOUT = 20.0
-HOLD = 0.2  # the game reads the keyboard once per 25 ms frame
+# A desktop's first start on a fresh machine reads its programs and fonts from
+# the disk; nothing of the game is tested yet.
+DESKTOP_START_TIMEOUT = 3 * TIMEOUT
 KEPT_SHOTS = 40
 KEPT_LOG_BYTES = 200_000  # of each log, the end goes with a failure's screenshots
 
@@ -82,6 +83,8 @@ class Session:
 
     failure_dir: where a failing run's screenshots and logs go, or None to keep none.
     screen: the screen's size in pixels, "WIDTHxHEIGHT".
+    focus_new_windows: False starts the desktop set to keep the focus from
+    the windows that appear.
 
     A session of each kind gives: launch_game(binary), press(key, hold),
     press_chord(modifier, key), held(key) (a context in which the key is down),
@@ -89,9 +92,10 @@ class Session:
     and native_window_system, the name its games' windows report.
     """
 
-    def __init__(self, failure_dir=None, screen="1024x768"):
+    def __init__(self, failure_dir=None, screen="1024x768", focus_new_windows=True):
         self.failure_dir = failure_dir
         self.screen = screen
+        self.focus_new_windows = focus_new_windows
         self.processes = []
         self.shots = []
         self.shots_taken = 0
@@ -220,7 +224,7 @@ class Game:
         shot = self.screenshot(label)
         return shot if check(shot) else None
 
-    def press_until(self, key, check, what, timeout=TIMEOUT, hold=HOLD, settle=2.0):
+    def press_until(self, key, check, what, timeout=TIMEOUT, hold=HOLD, settle=SETTLE):
         """Presses key for `hold` seconds, then waits up to `settle` for check.
 
         A press that the game missed (a stall swallows both key events) is
@@ -229,7 +233,7 @@ class Game:
         return self.act_until(lambda: self.session.press(key, hold), check, what, timeout,
                               settle, f"pressing {key}")
 
-    def act_until(self, act, check, what, timeout=TIMEOUT, settle=2.0, acting="acting"):
+    def act_until(self, act, check, what, timeout=TIMEOUT, settle=SETTLE, acting="acting"):
         """Calls act(), then waits up to `settle` for check; again until the timeout."""
         deadline = time.monotonic() + timeout
         label = what.replace(" ", "-")
@@ -272,23 +276,25 @@ def wait_still(game, what, still_for):
     return wait_for(still, what, interval=0.2)
 
 
-def open_session(args, screen, both_displays=False):
+def open_session(args, screen, both_displays=False, focus_new_windows=True):
     """The session the command line asks for. both_displays: offer the game a
     display of the other kind beside the session's own (on the X session, one
     that no compositor serves)."""
     if args.session == "sway":
         from sway_session import SwaySession
         return SwaySession(args.failure_dir, screen, other_window=args.other_window,
-                           x_display=both_displays)
+                           x_display=both_displays, focus_new_windows=focus_new_windows)
     from x_session import XSession
-    return XSession(args.failure_dir, args.wine_prefix, screen, dead_wayland=both_displays)
+    return XSession(args.failure_dir, args.wine_prefix, screen, dead_wayland=both_displays,
+                    focus_new_windows=focus_new_windows)
 
 
 def run_game_check(description, name, play, screen="1024x768", prepare=None, title=is_title,
                    focus=True, both_displays=False):
     """The command line of an end-to-end check: starts the desktop (on a screen
     of this size, set up by prepare(session) if given) and the game, gives the
-    game the focus unless told not to, waits for a shot of the window that
+    game the focus unless told not to (then the desktop is started keeping the
+    focus from new windows), waits for a shot of the window that
     passes title and hands the desktop, the game and that shot to
     play(session, game, title). Returns the exit code: 0 when play raised no
     CheckFailed."""
@@ -303,7 +309,7 @@ def run_game_check(description, name, play, screen="1024x768", prepare=None, tit
                              "(tests/sdl/other_window.cpp)")
     args = parser.parse_args()
     try:
-        with open_session(args, screen, both_displays) as session:
+        with open_session(args, screen, both_displays, focus_new_windows=focus) as session:
             if prepare is not None:
                 prepare(session)
             game = session.launch_game(args.game)

@@ -7,9 +7,7 @@ from it (no_focus), where a window is mapped only once a picture is committed.""
 import sys
 
 from desktop_session import CheckFailed, run_game_check, wait_still
-from screen_checks import NAVY, is_title
-
-STILL_FOR = 1.0  # 40 frames of the title screen, whose line moves on each
+from screen_checks import NAVY, STILL_FOR, is_title
 
 
 def title_field(shot):
@@ -28,10 +26,6 @@ def first_picture(session, game, field):
                          "the title screen once the game has the focus")
 
 
-def keep_focus_away(session):
-    session.keep_focus_from_new_windows()
-
-
 if __name__ == "__main__":
-    sys.exit(run_game_check(__doc__, "first picture", first_picture, prepare=keep_focus_away,
-                            title=title_field, focus=False))
+    sys.exit(run_game_check(__doc__, "first picture", first_picture, title=title_field,
+                            focus=False))

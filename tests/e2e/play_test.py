@@ -7,13 +7,11 @@ the focus and quitting with Escape."""
 import sys
 import time
 
-from screen_checks import (MODE_LINE_Y, WALLS_LINE_Y, box_unchanged, head_cell, same_area,
+from screen_checks import (MODE_LINE_Y, PAST_LOCKOUT, RESUME_SETTLE, START_CELL, STILL_FOR,
+                           TURN_HOLD, WALLS_LINE_Y, box_unchanged, head_cell, same_area,
                            shows_level_banner, shows_pause_banner, text_box_width)
 from desktop_session import CheckFailed, run_game_check, wait_still
 
-KEY_LOCKOUT = 0.55  # a key that acted locks all title and pause keys for 500 ms
-START_CELL = (14, 16)
-STILL_FOR = 1.2  # over two steps of the snake at level 1
 COVERED = (20, 420, 200, 500)  # left, top, right, bottom: a corner the snake stays away from
 
 
@@ -28,15 +26,15 @@ def same_box(reference, y):
 def check_option_keys(game, title):
     """Each option key switches its line; the game is left without inner walls."""
     no_walls = game.press_until("w", widened(title, WALLS_LINE_Y), "W to remove the walls")
-    time.sleep(KEY_LOCKOUT)
+    time.sleep(PAST_LOCKOUT)
     game.press_until("F4", same_box(title, WALLS_LINE_Y), "F4 to bring the walls back")
-    time.sleep(KEY_LOCKOUT)
+    time.sleep(PAST_LOCKOUT)
     game.press_until("w", same_box(no_walls, WALLS_LINE_Y), "W to remove the walls again")
-    time.sleep(KEY_LOCKOUT)
+    time.sleep(PAST_LOCKOUT)
     game.press_until("a", widened(title, MODE_LINE_Y), "A to the timed mode")
-    time.sleep(KEY_LOCKOUT)
+    time.sleep(PAST_LOCKOUT)
     game.press_until("F8", same_box(title, MODE_LINE_Y), "F8 back to the normal mode")
-    time.sleep(KEY_LOCKOUT)
+    time.sleep(PAST_LOCKOUT)
 
 
 def head_moved(check):
@@ -58,16 +56,17 @@ def steer(game):
     for key, turned in (("Left", lambda head: head[1] < col),
                         ("Up", lambda head: head[0] < row),
                         ("Right", lambda head: head[1] > col)):
-        shot = game.press_until(key, head_moved(turned), f"the snake to turn {key}", hold=0.5)
+        shot = game.press_until(key, head_moved(turned), f"the snake to turn {key}",
+                                hold=TURN_HOLD)
         row, col = head_cell(shot)
 
 
 def pause_and_resume(game):
     game.press_until("p", shows_pause_banner, "P to pause")
     paused = head_cell(wait_still(game, "the snake still in the pause", STILL_FOR))
-    time.sleep(KEY_LOCKOUT)
-    # Nothing shows the resume until the next move, at most 22 frames later.
-    game.press_until("p", head_moved(lambda head: head != paused), "P to resume", settle=5.0)
+    time.sleep(PAST_LOCKOUT)
+    game.press_until("p", head_moved(lambda head: head != paused), "P to resume",
+                     settle=RESUME_SETTLE)
 
 
 def stand_still_without_focus(session, game):
@@ -80,9 +79,11 @@ def stand_still_without_focus(session, game):
     if same_area(shot, before, COVERED):
         raise CheckFailed("the second window does not cover the game's corner")
     other.close()
-    game.focus()
     still = head_cell(shot)
-    game.wait_for_screen(head_moved(lambda head: head != still), "the game to go on")
+    # Focus given while the window manager still deals with the closed window
+    # can be lost: it is given again until the game goes on.
+    game.act_until(game.focus, head_moved(lambda head: head != still), "the game to go on",
+                   acting="giving the game the focus")
     game.wait_for_screen(lambda shot: same_area(shot, before, COVERED), "the corner repainted")
 
 

@@ -1,27 +1,43 @@
 """Reads screenshots of the game window (561 x 561 RGB, larger when enlarged,
-smaller when shrunk) by their pixels."""
+smaller when shrunk) by their pixels; the facts they are read by, and the check's times,
+come from tests/end_to_end_facts.json, which the browser's checks read too."""
 
-SIZE = 561
-CELL = 17
+import json
+import os
 
-NAVY = (0, 0, 128)
-RED = (255, 0, 0)
-OLIVE = (128, 128, 0)
-BOARD = (10, 10, 10)
-LEVEL_BOX = (192, 192, 224)
-PAUSE_BOX = (255, 0, 255)
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..",
+                       "end_to_end_facts.json")) as facts_file:
+    FACTS = json.load(facts_file)
 
-WALLS_LINE_Y = 458
-MODE_LINE_Y = 492
-BANNER_AREA = (180, 262, 381, 299)  # left, top, right, bottom around (280, 280)
+SIZE = FACTS["image"]["side"]
+CELL = FACTS["image"]["cell"]
+CELLS = FACTS["image"]["cells"]
+
+NAVY, RED, OLIVE, BOARD, LEVEL_BOX, PAUSE_BOX = (
+    tuple(FACTS["colours"][name])
+    for name in ("navy", "red", "olive", "board", "level_box", "pause_box"))
+HEAD_OUTLINES = {tuple(colour) for colour in FACTS["colours"]["head_outlines"]}
+
+WALLS_LINE_Y = FACTS["title_lines"]["walls_y"]
+MODE_LINE_Y = FACTS["title_lines"]["mode_y"]
+BANNER_AREA = tuple(FACTS["banner_area"])
+START_CELL = tuple(FACTS["start_cell"])
 TITLE_BANNER = (100, 80, 461, 105)  # about the red box of the game's name
 NAME_BOX = (110, 74, 450, 110)  # the red box itself, three quarters red beside its letters
 WALL_GREY = 128  # the wall cells' fill, grey
 
-# The head's fill lightens with the energy and stops at these limits.
-HEAD_COLOURS = {
-    (min(2 * e + 80, 245), min(2 * e + 150, 255), min(2 * e + 60, 225)) for e in range(100)
-}
+# Times in seconds. The key lockout shows nowhere on the screen: checks wait it out.
+PAST_LOCKOUT = (FACTS["key_lockout_ms"] + FACTS["past_lockout_ms"]) / 1000
+HOLD = FACTS["hold_ms"] / 1000
+TURN_HOLD = FACTS["turn_hold_ms"] / 1000
+STILL_FOR = FACTS["still_for_ms"] / 1000
+TIMEOUT = FACTS["timeout_ms"] / 1000
+# A press the game missed (a stall swallows both key events) shows nothing:
+# after this long it is pressed again.
+SETTLE = TIMEOUT / 10
+# Nothing shows a resume until the snake's next step, and a second P would
+# pause again: the first is given longer to show.
+RESUME_SETTLE = TIMEOUT / 4
 
 
 class Screenshot:
@@ -111,9 +127,10 @@ def shows_pause_banner(shot):
 
 
 def head_cell(shot):
-    """(row, column) of the snake's head, found by its fill at the cell centre."""
-    found = [(row, col) for row in range(33) for col in range(33)
-             if shot.pixel(col * CELL + 8, row * CELL + 8) in HEAD_COLOURS]
+    """(row, column) of the snake's head, found by its rim at the middle of the
+    cell's top edge (its fill changes with the energy)."""
+    found = [(row, col) for row in range(CELLS) for col in range(CELLS)
+             if shot.pixel(col * CELL + CELL // 2, row * CELL) in HEAD_OUTLINES]
     return found[0] if len(found) == 1 else None
 
 

@@ -18,8 +18,8 @@ import shutil
 import subprocess
 import tempfile
 
-from desktop_session import (HOLD, TIMEOUT, WINDOW_TITLE, CheckFailed, Game, OtherWindow,
-                             Session, start_xvfb, wait_for)
+from desktop_session import (DESKTOP_START_TIMEOUT, HOLD, TIMEOUT, WINDOW_TITLE, CheckFailed,
+                             Game, OtherWindow, Session, start_xvfb, wait_for)
 from screen_checks import Screenshot
 from wayland_keyboard import PRESSED, RELEASED, KeyboardFailed, VirtualKeyboard
 
@@ -56,8 +56,9 @@ class SwaySession(Session):
 
     native_window_system = "wayland"
 
-    def __init__(self, failure_dir=None, screen="1024x768", other_window=None, x_display=False):
-        super().__init__(failure_dir, screen)
+    def __init__(self, failure_dir=None, screen="1024x768", other_window=None, x_display=False,
+                 focus_new_windows=True):
+        super().__init__(failure_dir, screen, focus_new_windows)
         self.other_window = other_window
         self.x_display = x_display
         self.folder = None
@@ -80,7 +81,8 @@ class SwaySession(Session):
                     "XDG_RUNTIME_DIR": runtime, "LANG": "C.UTF-8"}
         self.spawn(["sway", "-c", config], stderr=self.new_log("sway-stderr"),
                    env=dict(self.env, **HEADLESS))
-        sockets = wait_for(lambda: self._sockets(runtime), "sway's sockets")
+        sockets = wait_for(lambda: self._sockets(runtime), "sway's sockets",
+                           timeout=DESKTOP_START_TIMEOUT)
         self.env.update(WAYLAND_DISPLAY=sockets[0], SWAYSOCK=sockets[1])
         wait_for(lambda: self.run(["swaymsg", "-t", "get_outputs"], check=False).returncode == 0,
                  "sway to answer")
@@ -92,6 +94,8 @@ class SwaySession(Session):
         except (KeyboardFailed, OSError) as error:
             raise CheckFailed(f"no keyboard on the session: {error}") from None
         wait_for(self._has_keyboard, "a keyboard on the seat")
+        if not self.focus_new_windows:
+            self._keep_focus_from_new_windows()
 
     def _stop(self):
         if self.keyboard:
@@ -180,7 +184,7 @@ class SwaySession(Session):
         """Gives the window back to sway's tiling, which sizes it to the screen."""
         self.swaymsg(f"[con_id={game.view()['id']}]", "floating", "disable")
 
-    def keep_focus_from_new_windows(self):
+    def _keep_focus_from_new_windows(self):
         """sway focuses the first window on a workspace whatever no_focus says:
         another window comes first and keeps the focus."""
         self.swaymsg("no_focus", '[title=".*"]')

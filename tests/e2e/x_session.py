@@ -7,8 +7,8 @@ holds what it shares with the Wayland session.
 import contextlib
 import os
 
-from desktop_session import (HOLD, TIMEOUT, WINDOW_TITLE, CheckFailed, Game, OtherWindow,
-                             Session, start_xvfb, wait_for)
+from desktop_session import (DESKTOP_START_TIMEOUT, HOLD, WINDOW_TITLE, CheckFailed, Game,
+                             OtherWindow, Session, start_xvfb, wait_for)
 from screen_checks import Screenshot
 
 OPENBOX_CONFIG = "/etc/xdg/openbox/rc.xml"
@@ -24,12 +24,11 @@ class XSession(Session):
     native_window_system = "x11"
 
     def __init__(self, failure_dir=None, wine_prefix=None, screen="1024x768", base_env=None,
-                 dead_wayland=False):
-        super().__init__(failure_dir, screen)
+                 dead_wayland=False, focus_new_windows=True):
+        super().__init__(failure_dir, screen, focus_new_windows)
         self.wine_prefix = wine_prefix
         self.base_env = os.environ if base_env is None else base_env
         self.dead_wayland = dead_wayland
-        self.window_manager = None
 
     def _start(self):
         self._start_display()
@@ -56,31 +55,36 @@ class XSession(Session):
         self.run(["wineserver", "-k"], check=False)
         self.run(["wineserver", "-w"], check=False)
 
-    def _start_window_manager(self, options=()):
-        """Starts openbox, and again should it end before it manages the
-        display; what it printed goes with a failure's screenshots. Its start
-        gets longer than a check of the game: nothing of the game is tested yet."""
+    def _start_window_manager(self):
+        """Starts openbox with the settings the session asks for, and again
+        should it end before it manages the display; what it printed goes with
+        a failure's screenshots. It is never replaced: an openbox that another
+        replaces while it is still starting misses the request and stays, and
+        the new one gives up after 15 s. Its start gets longer than a check of
+        the game: nothing of the game is tested yet."""
+        config = self._openbox_config()
+        window_manager = None
+
         def managed():
-            if self.window_manager is None or self.window_manager.poll() is not None:
-                self.window_manager = self.spawn(["openbox", "--sm-disable", *options],
-                                                 stderr=self.new_log("openbox-stderr"))
+            nonlocal window_manager
+            if window_manager is None or window_manager.poll() is not None:
+                window_manager = self.spawn(["openbox", "--sm-disable", "--config-file", config],
+                                            stderr=self.new_log("openbox-stderr"))
             return self.run(["wmctrl", "-m"], check=False).returncode == 0
 
-        wait_for(managed, "openbox to manage the display", timeout=3 * TIMEOUT, interval=0.2)
+        wait_for(managed, "openbox to manage the display", timeout=DESKTOP_START_TIMEOUT,
+                 interval=0.2)
 
-    def keep_focus_from_new_windows(self):
-        """openbox again, told not to focus the windows that appear."""
+    def _openbox_config(self):
+        """Debian's configuration, told not to focus new windows unless they may be."""
         with open(OPENBOX_CONFIG) as source:
-            config = source.read().replace("<focusNew>yes</focusNew>", "<focusNew>no</focusNew>")
+            config = source.read()
+        if not self.focus_new_windows:
+            config = config.replace("<focusNew>yes</focusNew>", "<focusNew>no</focusNew>")
         rc = self.new_log("openbox-rc")
         rc.write(config.encode())
         rc.flush()
-        replaced = self.window_manager
-        self.window_manager = None
-        self._start_window_manager(["--replace", "--config-file", rc.name])
-        wait_for(lambda: replaced.poll() is not None, "the first openbox to give way")
-        wait_for(lambda: self.run(["wmctrl", "-m"], check=False).returncode == 0,
-                 "the second openbox to manage the display")
+        return rc.name
 
     def press(self, key, hold=HOLD):
         """One xdotool run holds the key, so a loaded machine cannot stretch
@@ -123,6 +127,12 @@ class XSession(Session):
         fields = ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height")
         return tuple(int(info.split(f"{field}:")[1].split()[0]) for field in fields)
 
+    def viewable(self, window):
+        """Whether the window shows: mapped, by a window manager that has
+        finished starting, and its parents too."""
+        info = self.run(["xwininfo", "-id", str(window)], check=False).stdout.decode()
+        return "Map State: IsViewable" in info
+
     def window_ids(self, title):
         found = self.run(["xdotool", "search", "--name", f"^{title}$"], check=False)
         return [int(w) for w in found.stdout.split()]
@@ -161,10 +171,11 @@ class XGame(Game):
         self.window = wait_for(self._find_window, f"the window \"{WINDOW_TITLE}\"")
 
     def _find_window(self):
+        """The game's window once it shows: until then nothing can be read from it."""
         if self.process.poll() is not None:
             raise CheckFailed(f"the game ended with code {self.process.returncode} at start")
-        ids = self.session.window_ids(WINDOW_TITLE)
-        return ids[0] if ids else None
+        shown = [w for w in self.session.window_ids(WINDOW_TITLE) if self.session.viewable(w)]
+        return shown[0] if shown else None
 
     def window_system(self):
         return "x11"

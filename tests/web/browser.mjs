@@ -7,7 +7,7 @@ import { tmpdir } from 'node:os';
 import { extname, join, resolve } from 'node:path';
 import { chromium } from 'playwright-core';
 
-import { Shot } from './screen.mjs';
+import { Shot, TIMEOUT_MS } from './screen.mjs';
 
 const CHROMIUM = '/usr/bin/chromium';
 const CHROMIUM_ARGS = [
@@ -19,9 +19,12 @@ const TYPES = {
   '.wasm': 'application/wasm', '.png': 'image/png', '.txt': 'text/plain; charset=utf-8',
   '.webmanifest': 'application/manifest+json',
 };
-const TIMEOUT_MS = 20000;
 
 export class CheckFailed extends Error {}
+
+export function check(condition, message) {
+  if (!condition) throw new CheckFailed(message);
+}
 
 export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
@@ -30,7 +33,9 @@ export async function waitFor(condition, what, timeoutMs = TIMEOUT_MS, intervalM
   for (;;) {
     const result = await condition();
     if (result) return result;
-    if (Date.now() > deadline) throw new CheckFailed(`timed out waiting for ${what}`);
+    if (Date.now() > deadline) {
+      throw new CheckFailed(`timed out after ${timeoutMs / 1000} s waiting for ${what}`);
+    }
     await sleep(intervalMs);
   }
 }
@@ -68,6 +73,9 @@ export async function serveSite(dir, port = 0) {
 export async function watchProblems(page) {
   const problems = [];
   page.on('console', (message) => {
+    // Chromium asks for /favicon.ico on its own for a page that names no icon,
+    // as the licence's text; the game's page names its icon.
+    if (message.location().url.endsWith('/favicon.ico')) return;
     if (message.type() === 'error') problems.push(`console: ${message.text()}`);
   });
   page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));

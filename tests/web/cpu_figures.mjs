@@ -13,7 +13,7 @@ import { parseArgs } from 'node:util';
 import { gzipSync } from 'node:zlib';
 
 import { openBrowser, readCanvas, serveSite, sleep, waitFor } from './browser.mjs';
-import { HEAD_COLOURS, isTitle, showsLevelBanner } from './screen.mjs';
+import { HEAD_OUTLINES, HOLD_MS, PAST_LOCKOUT_MS, isTitle, showsLevelBanner } from './screen.mjs';
 
 const WINDOW = { width: 900, height: 680 };
 const BARE_PAGE = '<canvas width="561" height="561"></canvas><script>' +
@@ -34,7 +34,6 @@ const PATCH_PAGE = '<canvas width="561" height="561"></canvas><script>' +
                    '});' +
                    '</script>';
 const LEVEL_1_FRAMES_PER_STEP = 22; // a wait of 21 frames, then the step
-const HOLD_MS = 150;
 const POLL_MS = 200; // under a step of level 1 (550 ms)
 const TURN_AFTER_MS = 5000; // nine steps
 // The loop the snake is steered round, inside the border: at each corner the
@@ -54,7 +53,7 @@ async function press(page, key) {
   await page.keyboard.up(key);
 }
 
-// The head's cell, read in the page from the rows of cell centres alone:
+// The head's cell, read in the page from the cells' top rows alone, where its rim is:
 // reading the whole picture out, as the tests do, would cost the page more
 // than the game does.
 function headInPage(page) {
@@ -62,14 +61,14 @@ function headInPage(page) {
     const context = document.getElementById('game').getContext('2d');
     const heads = new Set(colours);
     for (let row = 0; row < 33; row++) {
-      const rgba = context.getImageData(0, row * 17 + 8, 561, 1).data;
+      const rgba = context.getImageData(0, row * 17, 561, 1).data;
       for (let col = 0; col < 33; col++) {
         const i = (col * 17 + 8) * 4;
         if (heads.has([rgba[i], rgba[i + 1], rgba[i + 2]].join())) return [row, col];
       }
     }
     return null;
-  }, [...HEAD_COLOURS]);
+  }, [...HEAD_OUTLINES]);
 }
 
 // Steers the snake round the loop until `until()` says stop; gives the steps
@@ -104,10 +103,10 @@ async function playBlind(page, seconds) {
 async function startPlay(page) {
   await waitFor(async () => isTitle(await readCanvas(page)), 'the title screen');
   await press(page, 'KeyW');
-  await sleep(600); // the title's key lockout
+  await sleep(PAST_LOCKOUT_MS);
   await press(page, 'Space');
   await waitFor(async () => showsLevelBanner(await readCanvas(page)), 'level 1');
-  await waitFor(async () => !showsLevelBanner(await readCanvas(page)), 'play', 5000);
+  await waitFor(async () => !showsLevelBanner(await readCanvas(page)), 'play');
 }
 
 async function taskSeconds(session) {

@@ -12,7 +12,7 @@ import { mkdirSync, rmSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 
 import {
-  CheckFailed, firstFrameShown, openScreen, readCanvas, serveSite, waitFor,
+  CheckFailed, check, firstFrameShown, openScreen, readCanvas, serveSite, waitFor,
 } from './browser.mjs';
 import { decodePng } from './png.mjs';
 import { SIZE, isTitle } from './screen.mjs';
@@ -44,10 +44,6 @@ const SCREENS = [
     fullScreen: true },
 ];
 const NO_INSETS = { top: 0, bottom: 0, left: 0, right: 0 };
-
-function check(condition, message) {
-  if (!condition) throw new CheckFailed(message);
-}
 
 // The canvas as it is, whatever its size: { side, pixel(x, y) -> [r, g, b] }.
 async function readShrunk(page) {
@@ -113,7 +109,7 @@ async function settledFit(page, screen) {
     last = await measure(page);
     const expected = screen.factor > 0 ? screen.factor * SIZE : last.side;
     return last.device[0] === expected && last.device[1] === expected;
-  }, `${screen.name}: a board of ${wanted}`, 5000).catch((error) => {
+  }, `${screen.name}: a board of ${wanted}`).catch((error) => {
     throw new CheckFailed(`${error.message}; it has ${last?.device} (a canvas of ${last?.side})`);
   });
   return last;
@@ -205,7 +201,7 @@ async function checkScreen(url, screen, failureDir) {
     if (screen.fullScreen) {
       await page.tap('#full-screen button');
       await waitFor(() => page.evaluate(() => document.fullscreenElement !== null),
-                    `${screen.name}: full screen`, 5000);
+                    `${screen.name}: full screen`);
     }
     // Without the focus the game stands still, so the screenshot and the canvas agree.
     await page.evaluate(() => window.dispatchEvent(new FocusEvent('blur')));
@@ -238,7 +234,7 @@ async function checkTurn(url) {
     const turned = { ...phone, width: 844, height: 390 };
     await session.send('Emulation.setDeviceMetricsOverride',
                        { width: 844, height: 390, deviceScaleFactor: 0, mobile: true });
-    await waitFor(() => page.evaluate(() => window.innerWidth === 844), 'the phone to turn', 5000);
+    await waitFor(() => page.evaluate(() => window.innerWidth === 844), 'the phone to turn');
     checkInside(turned, await settledFit(page, turned));
   } finally {
     await close();

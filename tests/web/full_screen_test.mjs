@@ -5,19 +5,13 @@
 // one outside full screen does.
 // Usage: node full_screen_test.mjs SITE-DIR FAILURE-DIR
 import {
-  CheckFailed, firstFrameShown, openBrowser, readCanvas, runPageCheck, sleep, waitFor,
+  CheckFailed, check, firstFrameShown, openBrowser, readCanvas, runPageCheck, sleep, waitFor,
 } from './browser.mjs';
-import { SIZE, isTitle } from './screen.mjs';
+import { HOLD_MS, SIZE, STILL_FOR_MS, isTitle } from './screen.mjs';
 
 const SCREEN = { width: 1300, height: 1300 }; // room for the image twice over
 // A window smaller than the image, whose size the page takes (no viewport of playwright's).
 const WINDOW_ARGS = ['--window-size=480,400', `--screen-info={${SCREEN.width}x${SCREEN.height}}`];
-const HOLD_MS = 150;
-const STILL_FOR_MS = 1200; // long enough for a quit to show
-
-function check(condition, message) {
-  if (!condition) throw new CheckFailed(message);
-}
 
 function canvasWidth(page) {
   return page.evaluate(() => document.getElementById('game').clientWidth);
@@ -25,7 +19,7 @@ function canvasWidth(page) {
 
 async function waitForWidth(page, expected, when) {
   await waitFor(async () => await canvasWidth(page) === expected,
-                `the canvas to be ${expected} px wide ${when}`, 5000).catch(async (error) => {
+                `the canvas to be ${expected} px wide ${when}`).catch(async (error) => {
     throw new CheckFailed(`${error.message}; it is ${await canvasWidth(page)} px`);
   });
 }
@@ -59,19 +53,19 @@ async function fullScreenAndBack(page, url) {
   await waitFor(() => page.evaluate(() => document.fullscreenElement?.id === 'board'),
                 'the board\'s container to go full screen');
   await waitFor(async () => !(await page.isVisible('#full-screen button')),
-                'the button to go in full screen', 5000);
+                'the button to go in full screen');
   await setWindowState(page, 'fullscreen');
   await waitForWidth(page, 2 * SIZE, 'in full screen');
 
   // The browser takes this Escape to leave full screen; the game goes on.
   await pressEscape(page);
-  await sleep(STILL_FOR_MS);
+  await sleep(STILL_FOR_MS); // an end the Escape brought would show by now
   check(!(await page.isVisible('#ended')), 'the Escape that leaves full screen ended the game');
   check(isTitle(await readCanvas(page)), 'the title screen went with the Escape in full screen');
   await page.evaluate(() => document.exitFullscreen());
   await setWindowState(page, 'normal');
   await waitForWidth(page, small, 'back in the small window');
-  await waitFor(() => page.isVisible('#full-screen button'), 'the button after full screen', 5000);
+  await waitFor(() => page.isVisible('#full-screen button'), 'the button after full screen');
 }
 
 // An upright screen one pixel short of the image twice over above the panel

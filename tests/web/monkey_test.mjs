@@ -2,7 +2,7 @@
 // and focus, the page hidden and shown again, for a while. No error may reach
 // the page, and afterwards the game still runs its frames and ends cleanly.
 // Usage: node monkey_test.mjs SITE-DIR FAILURE-DIR [SECONDS] [SEED]
-import { CheckFailed, openBrowser, readCanvas, runPageCheck, sleep, waitFor } from './browser.mjs';
+import { check, openBrowser, readCanvas, runPageCheck, sleep, waitFor } from './browser.mjs';
 
 const WINDOW = { width: 800, height: 800 };
 const KEYS = ['ArrowUp', 'ArrowDown', 'ArrowLeft', 'ArrowRight', 'Space', 'KeyP', 'F1', 'KeyW',
@@ -52,10 +52,6 @@ function random(seed) {
     t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
     return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
   };
-}
-
-function check(condition, message) {
-  if (!condition) throw new CheckFailed(message);
 }
 
 // A point on the board, or on one of the game's buttons shown; never on a link
@@ -118,7 +114,7 @@ async function framesGoOn(page) {
   await waitFor(async () => (await scene(page)) === 'title', 'the title after the monkey');
   const before = Buffer.from((await readCanvas(page)).rgb);
   await waitFor(async () => !before.equals(Buffer.from((await readCanvas(page)).rgb)),
-                'a frame after the monkey', 3000);
+                'a frame after the monkey');
 }
 
 async function endCleanly(page) {
@@ -126,7 +122,7 @@ async function endCleanly(page) {
     if ((await scene(page)) === 'ended') return true;
     await page.keyboard.press('Escape');
     return (await scene(page)) === 'ended';
-  }, 'Escape to end the game', 5000, 200);
+  }, 'Escape to end the game', undefined, 200);
 }
 
 const [siteArg, failureArg, secondsArg = '30', seedArg = '1'] = process.argv.slice(2);

@@ -7,14 +7,10 @@ import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:f
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 
-import { CheckFailed, openBrowser, readCanvas, runPageCheck, serveSite, waitFor } from './browser.mjs';
+import { check, openBrowser, readCanvas, runPageCheck, serveSite, waitFor } from './browser.mjs';
 import { isTitle } from './screen.mjs';
 
 const WINDOW = { width: 800, height: 800 };
-
-function check(condition, message) {
-  if (!condition) throw new CheckFailed(message);
-}
 
 const cacheNames = (page) => page.evaluate(() => caches.keys());
 

@@ -8,13 +8,13 @@
 // error.
 // Usage: node pad_test.mjs SITE-DIR FAILURE-DIR
 import {
-  CheckFailed, buttonsShown, openScreen, readCanvas, runPageCheck, sleep, waitFor,
+  CheckFailed, buttonsShown, check, openScreen, readCanvas, runPageCheck, sleep, waitFor,
 } from './browser.mjs';
-import { headCell, isTitle, showsLevelBanner, showsPauseBanner } from './screen.mjs';
+import {
+  HOLD_MS, PAST_LOCKOUT_MS, RESUME_SETTLE_MS, SETTLE_MS, STILL_FOR_MS, TURN_HOLD_MS, headCell,
+  isTitle, showsLevelBanner, showsPauseBanner,
+} from './screen.mjs';
 
-const HOLD_MS = 150; // a press shorter than a frame is missed by design
-const TURN_HOLD_MS = 500;
-const STILL_FOR_MS = 1200; // over two steps of the snake at level 1
 const TABLET = { width: 820, height: 1180, ratio: 1, touch: true };
 
 // Button numbers of the standard mapping.
@@ -73,10 +73,6 @@ function listsOverFrames(page) {
   }));
 }
 
-function check(condition, message) {
-  if (!condition) throw new CheckFailed(message);
-}
-
 class PadGame {
   constructor(page) {
     this.page = page;
@@ -106,7 +102,7 @@ class PadGame {
   }
 
   // Acts, then waits up to settleMs for the check; a missed act is repeated.
-  async actUntil(act, test, what, settleMs = 2000) {
+  async actUntil(act, test, what, settleMs = SETTLE_MS) {
     for (let tries = 0; tries < 5; tries++) {
       await act();
       try {
@@ -169,13 +165,14 @@ async function playWithThePad(page, url) {
   await game.plug(null);
   await waitFor(async () => await listsOverFrames(page) === 0,
                 'the page to stop listing pads once the pad is gone');
-  await sleep(600); // the pause's key lockout
+  await sleep(PAST_LOCKOUT_MS);
   const paused = headCell(await readCanvas(page));
   await game.actUntil(async () => {
     await page.keyboard.down('KeyP');
     await sleep(HOLD_MS);
     await page.keyboard.up('KeyP');
-  }, headMoved((head) => String(head) !== String(paused)), 'P to resume with the pad gone', 5000);
+  }, headMoved((head) => String(head) !== String(paused)), 'P to resume with the pad gone',
+                     RESUME_SETTLE_MS);
   check(await game.padHelpShows(), 'the pad line went with the pad');
   await page.touchscreen.tap(...await page.evaluate(() => {
     const rect = document.getElementById('help').getBoundingClientRect();

@@ -7,16 +7,15 @@
 import { mkdirSync, rmSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 
-import { CheckFailed, openBrowser, readCanvas, serveSite, sleep, waitFor } from './browser.mjs';
 import {
-  MODE_LINE_Y, SIZE, WALLS_LINE_Y, boxUnchanged, headCell, isTitle, showsLevelBanner,
+  CheckFailed, check, openBrowser, readCanvas, serveSite, sleep, waitFor,
+} from './browser.mjs';
+import {
+  HOLD_MS, MODE_LINE_Y, PAST_LOCKOUT_MS, RESUME_SETTLE_MS, SETTLE_MS, SIZE, START_CELL,
+  STILL_FOR_MS, TURN_HOLD_MS, WALLS_LINE_Y, boxUnchanged, headCell, isTitle, showsLevelBanner,
   showsPauseBanner, textBoxWidth,
 } from './screen.mjs';
 
-const HOLD_MS = 150; // a tap shorter than a frame is missed by design
-const KEY_LOCKOUT_MS = 550; // a key that acted locks all title and pause keys for 500 ms
-const START_CELL = [14, 16];
-const STILL_FOR_MS = 1200; // over two steps of the snake at level 1
 const SMALL_WINDOW = { width: 480, height: 400 }; // smaller than the image: the board shrinks
 const PLAY_WINDOW = { width: 800, height: 800 }; // room for the image once, to read it whole
 const LARGE_WINDOW = { width: 1300, height: 1300 }; // room for the image twice over
@@ -44,7 +43,7 @@ class Game {
   }
 
   // Presses the key, then waits up to settleMs for the check; a missed press is repeated.
-  async pressUntil(key, check, what, { holdMs = HOLD_MS, settleMs = 2000 } = {}) {
+  async pressUntil(key, check, what, { holdMs = HOLD_MS, settleMs = SETTLE_MS } = {}) {
     for (let tries = 0; tries < 5; tries++) {
       await this.press(key, holdMs);
       try {
@@ -67,7 +66,7 @@ class Game {
         since = Date.now();
       }
       return Date.now() - since >= STILL_FOR_MS ? shot : null;
-    }, what, 10000, 100);
+    }, what, undefined, 100);
   }
 
   dispatch(type) {
@@ -77,10 +76,6 @@ class Game {
   scroll() {
     return this.page.evaluate(() => [window.scrollX, window.scrollY]);
   }
-}
-
-function check(condition, message) {
-  if (!condition) throw new CheckFailed(message);
 }
 
 const widened = (reference, y) => (shot) =>
@@ -99,8 +94,7 @@ async function checkShrunk(page, window) {
     return rect.width < size && rect.right <= window.innerWidth &&
            rect.bottom <= window.innerHeight;
   }, SIZE);
-  await waitFor(inside, `the board to shrink into a ${window.width} x ${window.height} window`,
-                5000);
+  await waitFor(inside, `the board to shrink into a ${window.width} x ${window.height} window`);
 }
 
 // The page fits every window, so a block below it gives the page room to scroll,
@@ -118,22 +112,22 @@ async function checkCanvasSize(page, window, expected) {
   const width = () => page.evaluate(() => document.getElementById('game').clientWidth);
   await waitFor(async () => await width() === expected,
                 `the canvas to be ${expected} px wide in a ${window.width} x ${window.height} window`,
-                5000).catch(async (error) => {
+  ).catch(async (error) => {
     throw new CheckFailed(`${error.message}; it is ${await width()} px`);
   });
 }
 
 async function checkOptionKeys(game, title) {
   const noWalls = await game.pressUntil('KeyW', widened(title, WALLS_LINE_Y), 'W to remove the walls');
-  await sleep(KEY_LOCKOUT_MS);
+  await sleep(PAST_LOCKOUT_MS);
   await game.pressUntil('F4', sameBox(title, WALLS_LINE_Y), 'F4 to bring the walls back');
-  await sleep(KEY_LOCKOUT_MS);
+  await sleep(PAST_LOCKOUT_MS);
   await game.pressUntil('KeyW', sameBox(noWalls, WALLS_LINE_Y), 'W to remove the walls again');
-  await sleep(KEY_LOCKOUT_MS);
+  await sleep(PAST_LOCKOUT_MS);
   await game.pressUntil('KeyA', widened(title, MODE_LINE_Y), 'A to the timed mode');
-  await sleep(KEY_LOCKOUT_MS);
+  await sleep(PAST_LOCKOUT_MS);
   await game.pressUntil('F8', sameBox(title, MODE_LINE_Y), 'F8 back to the normal mode');
-  await sleep(KEY_LOCKOUT_MS);
+  await sleep(PAST_LOCKOUT_MS);
 }
 
 async function startLevel(game) {
@@ -148,7 +142,7 @@ async function steer(game) {
                                ['ArrowUp', (head) => head[0] < row],
                                ['ArrowRight', (head) => head[1] > col]]) {
     const shot = await game.pressUntil(key, headMoved(turned), `the snake to turn ${key}`,
-                                       { holdMs: 500 });
+                                       { holdMs: TURN_HOLD_MS });
     [row, col] = headCell(shot);
   }
 }
@@ -156,10 +150,9 @@ async function steer(game) {
 async function pauseAndResume(game) {
   await game.pressUntil('KeyP', showsPauseBanner, 'P to pause');
   const paused = headCell(await game.waitStill('the snake still in the pause'));
-  await sleep(KEY_LOCKOUT_MS);
-  // Nothing shows the resume until the next move, at most 22 frames later.
+  await sleep(PAST_LOCKOUT_MS);
   await game.pressUntil('KeyP', headMoved((head) => String(head) !== String(paused)),
-                        'P to resume', { settleMs: 5000 });
+                        'P to resume', { settleMs: RESUME_SETTLE_MS });
 }
 
 async function standStillWithoutFocus(game) {

@@ -1,22 +1,34 @@
 // Reads the game's canvas (561 x 561) by its pixels, as the desktop's
-// end-to-end checks read its window.
-export const SIZE = 561;
-const CELL = 17;
+// end-to-end checks read its window; the facts it reads by, and the checks'
+// times, come from tests/end_to_end_facts.json, which those checks read too.
+import { readFileSync } from 'node:fs';
 
-export const NAVY = [0, 0, 128];
-export const RED = [255, 0, 0];
-export const OLIVE = [128, 128, 0];
-const BOARD = [10, 10, 10];
-const LEVEL_BOX = [192, 192, 224];
-const PAUSE_BOX = [255, 0, 255];
+const FACTS = JSON.parse(readFileSync(new URL('../end_to_end_facts.json', import.meta.url)));
 
-export const WALLS_LINE_Y = 458;
-export const MODE_LINE_Y = 492;
-const BANNER_AREA = [180, 262, 381, 299]; // left, top, right, bottom around (280, 280)
+export const SIZE = FACTS.image.side;
+const { cell: CELL, cells: CELLS } = FACTS.image;
 
-// The head's fill lightens with the energy and stops at these limits.
-export const HEAD_COLOURS = new Set(Array.from({ length: 100 }, (_, e) =>
-  [Math.min(2 * e + 80, 245), Math.min(2 * e + 150, 255), Math.min(2 * e + 60, 225)].join()));
+export const { navy: NAVY, red: RED, olive: OLIVE } = FACTS.colours;
+const { board: BOARD, level_box: LEVEL_BOX, pause_box: PAUSE_BOX } = FACTS.colours;
+// The head's rim, plain and blinking, as 'r,g,b'.
+export const HEAD_OUTLINES = new Set(FACTS.colours.head_outlines.map(String));
+
+export const { walls_y: WALLS_LINE_Y, mode_y: MODE_LINE_Y } = FACTS.title_lines;
+const BANNER_AREA = FACTS.banner_area;
+export const START_CELL = FACTS.start_cell;
+
+// The key lockout shows nowhere on the screen: checks wait it out.
+export const PAST_LOCKOUT_MS = FACTS.key_lockout_ms + FACTS.past_lockout_ms;
+export const HOLD_MS = FACTS.hold_ms;
+export const TURN_HOLD_MS = FACTS.turn_hold_ms;
+export const STILL_FOR_MS = FACTS.still_for_ms;
+export const TIMEOUT_MS = FACTS.timeout_ms;
+// A press the game missed (a stall swallows both key events) shows nothing:
+// after this long it is pressed again.
+export const SETTLE_MS = TIMEOUT_MS / 10;
+// Nothing shows a resume until the snake's next step, and a second P would
+// pause again: the first is given longer to show.
+export const RESUME_SETTLE_MS = TIMEOUT_MS / 4;
 
 export class Shot {
   constructor(rgb) {
@@ -29,8 +41,11 @@ export class Shot {
     return [this.rgb[i], this.rgb[i + 1], this.rgb[i + 2]];
   }
 
-  is(x, y, colour) {
-    return this.pixel(x, y).join() === colour.join();
+  // Byte by byte: a check counts colours over the whole picture at each look,
+  // and looks half a second long on a loaded machine missed the level's banner.
+  is(x, y, [red, green, blue]) {
+    const i = (y * SIZE + x) * 3;
+    return this.rgb[i] === red && this.rgb[i + 1] === green && this.rgb[i + 2] === blue;
   }
 
   count(colour, [left, top, right, bottom] = [0, 0, SIZE, SIZE]) {
@@ -97,12 +112,15 @@ export function showsPauseBanner(shot) {
   return shot.count(PAUSE_BOX, BANNER_AREA) > 300;
 }
 
-// [row, column] of the snake's head, found by its fill at the cell centre.
+// [row, column] of the snake's head, found by its rim at the middle of the
+// cell's top edge (its fill changes with the energy).
 export function headCell(shot) {
   const found = [];
-  for (let row = 0; row < 33; row++) {
-    for (let col = 0; col < 33; col++) {
-      if (HEAD_COLOURS.has(shot.pixel(col * CELL + 8, row * CELL + 8).join())) found.push([row, col]);
+  for (let row = 0; row < CELLS; row++) {
+    for (let col = 0; col < CELLS; col++) {
+      if (HEAD_OUTLINES.has(String(shot.pixel(col * CELL + Math.floor(CELL / 2), row * CELL)))) {
+        found.push([row, col]);
+      }
     }
   }
   return found.length === 1 ? found[0] : null;

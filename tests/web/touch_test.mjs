@@ -9,21 +9,19 @@
 // still opens when tapped, and "30" starting level 30.
 // Usage: node touch_test.mjs SITE-DIR FAILURE-DIR
 import {
-  CheckFailed, buttonsShown, openScreen, readCanvas, runPageCheck, sleep, waitFor,
+  buttonsShown, check, openScreen, readCanvas, runPageCheck, sleep, waitFor,
 } from './browser.mjs';
 import {
-  MODE_LINE_Y, SIZE, WALLS_LINE_Y, headCell, isTitle, showsLevelBanner, showsPauseBanner,
-  textBoxWidth,
+  MODE_LINE_Y, PAST_LOCKOUT_MS, SIZE, START_CELL, TIMEOUT_MS, WALLS_LINE_Y, headCell, isTitle,
+  showsLevelBanner, showsPauseBanner, textBoxWidth,
 } from './screen.mjs';
 import { VK } from './virtual_keys.mjs';
 
 const PHONE = { width: 390, height: 844, ratio: 3, touch: true };
 const TOUCH_HELP = 'Desliza el dedo sobre el tablero para girar; tócalo para empezar.';
-const START_CELL = [14, 16];
 const STEP_PX = 4; // a finger's move between two touchmove events
 const SWIPE_FINGER = 1;
 const BUTTON_FINGER = 2;
-const KEY_LOCKOUT_MS = 550; // a key that acted locks all title and pause keys for 500 ms
 const SWIPE_PX = 40; // about a cell of the board on this phone (374 CSS px / 33 = 11.3)
 const CELL = 17;
 // A level's step takes 21 - level / 6 frames and one more; Rápido cuts the wait
@@ -34,16 +32,16 @@ const HURRIED_AT_LEAST = 1.6;
 // filled by its pair's colour; the third pair's is that of level 33 and on.
 const PORTAL_FILLS = [[235, 23, 46], [218, 34, 68], [201, 45, 90]];
 const LEVEL_30_TILES = [2, 2, 0];
+const DOUBLE_TAP_GAP_MS = 100; // two taps this close are a double tap
+// A pinch zooms a plain page within this long, on a loaded machine too; the
+// game's page is watched as long for a zoom that must not come.
+const ZOOM_SHOWS_MS = TIMEOUT_MS / 4;
 // A tall page without the game, put in place of ours, whose policy it keeps:
 // so it is tall by its lines, with no style of its own; it names our icon, or
 // Chromium would ask the server for /favicon.ico.
 const PLAIN_PAGE = '<meta name="viewport" content="width=device-width, initial-scale=1">' +
                    '<link rel="icon" href="favicon.png">' +
                    `<p>Una página sin juego.${'<br>'.repeat(150)}</p>`;
-
-function check(condition, message) {
-  if (!condition) throw new CheckFailed(message);
-}
 
 // Raw touches through CDP, which wants every finger down in each event.
 class Fingers {
@@ -107,14 +105,14 @@ async function waitForShot(page, test, what) {
   return waitFor(async () => {
     const picture = await shot(page);
     return test(picture) ? picture : null;
-  }, what, 10000);
+  }, what);
 }
 
 async function waitForHead(page, test, what) {
   return waitFor(async () => {
     const head = headCell(await shot(page));
     return head !== null && test(head) ? head : null;
-  }, what, 10000);
+  }, what);
 }
 
 async function centreOf(page, selector) {
@@ -180,7 +178,7 @@ async function titleButtons(page, fingers) {
     await waitForShot(page, (picture) => textBoxWidth(picture, lineY) >
                                          textBoxWidth(title, lineY) + 4,
                       `a tap on ${name} shorter than a frame to ${what}`);
-    await sleep(KEY_LOCKOUT_MS);
+    await sleep(PAST_LOCKOUT_MS);
   }
 }
 
@@ -202,7 +200,7 @@ async function dragTwice(page, fingers, [x, y]) {
 async function pauseAndResume(page, fingers) {
   await tapButton(page, fingers, VK.P);
   const paused = headCell(await waitForShot(page, showsPauseBanner, 'a tap on Pausa to pause'));
-  await sleep(KEY_LOCKOUT_MS);
+  await sleep(PAST_LOCKOUT_MS);
   await tapButton(page, fingers, VK.P);
   await waitForHead(page, (head) => String(head) !== String(paused),
                     'a second tap on Pausa to resume');
@@ -227,12 +225,13 @@ async function hurry(page, fingers, [x, y]) {
 async function neitherScrollsNorZooms(page, fingers, [x, y]) {
   check(await view(page) === '0,0,1', `the swipes scrolled or zoomed: ${await view(page)}`);
   await fingers.tap(SWIPE_FINGER, x, y);
-  await sleep(100);
+  await sleep(DOUBLE_TAP_GAP_MS);
   await fingers.tap(SWIPE_FINGER, x, y);
   await fingers.pinch(x, y, 40, 240);
-  await sleep(500); // a zoom's animation
-  const after = await view(page);
-  check(after === '0,0,1', `a double tap or a pinch moved the page: ${after}`);
+  for (const until = Date.now() + ZOOM_SHOWS_MS; Date.now() < until; await sleep(100)) {
+    const after = await view(page);
+    check(after === '0,0,1', `a double tap or a pinch moved the page: ${after}`);
+  }
 }
 
 // The same pinch on a page that leaves touches to the browser zooms it, or
@@ -241,7 +240,7 @@ async function pinchZoomsAPlainPage(page, fingers) {
   await page.setContent(PLAIN_PAGE);
   await fingers.pinch(195, 300, 40, 240);
   await waitFor(() => page.evaluate(() => window.visualViewport.scale > 1),
-                'the pinch to zoom a plain page', 5000);
+                'the pinch to zoom a plain page', ZOOM_SHOWS_MS);
 }
 
 async function levelThirty(page, fingers, site) {

@@ -2,10 +2,9 @@
 // the pause and the end on its <body>, and holds a screen lock only in play. A
 // fake navigator.wakeLock logs each request and release.
 // Usage: node wake_lock_test.mjs SITE-DIR FAILURE-DIR
-import { CheckFailed, openBrowser, runPageCheck, sleep, waitFor } from './browser.mjs';
+import { CheckFailed, check, openBrowser, runPageCheck, sleep, waitFor } from './browser.mjs';
+import { HOLD_MS, PAST_LOCKOUT_MS } from './screen.mjs';
 
-const HOLD_MS = 150; // a press shorter than a frame is missed by design
-const LOCKOUT_MS = 600; // the pause keys' lockout, and some
 const WINDOW = { width: 800, height: 800 };
 
 // Runs in the page before its scripts.
@@ -26,10 +25,6 @@ function fakeWakeLock() {
   Object.defineProperty(Navigator.prototype, 'wakeLock', { configurable: true, get: () => wakeLock });
 }
 
-function check(condition, message) {
-  if (!condition) throw new CheckFailed(message);
-}
-
 async function press(page, key) {
   await page.keyboard.down(key);
   await sleep(HOLD_MS);
@@ -45,9 +40,9 @@ async function reach(page, key, wanted, log) {
     if ((await scene(page)) === wanted) return true;
     await press(page, key);
     return (await scene(page)) === wanted;
-  }, `${key} to bring the scene "${wanted}"`, 10000, LOCKOUT_MS);
+  }, `${key} to bring the scene "${wanted}"`, undefined, PAST_LOCKOUT_MS);
   await waitFor(async () => (await wakeLog(page)) === log,
-                `the wake lock's log "${log}" in the scene "${wanted}"`, 3000)
+                `the wake lock's log "${log}" in the scene "${wanted}"`)
     .catch(async () => {
       throw new CheckFailed(`in "${wanted}" the wake lock's log is "${await wakeLog(page)}"`);
     });
@@ -56,12 +51,12 @@ async function reach(page, key, wanted, log) {
 async function playAGame(page, url) {
   await page.goto(url);
   await waitFor(async () => (await scene(page)) === 'title', 'the title scene');
-  await sleep(LOCKOUT_MS);
+  await sleep(PAST_LOCKOUT_MS);
   check((await wakeLog(page)) === '', 'the screen is kept awake on the title');
   await reach(page, 'Space', 'play', 'request screen');
-  await sleep(LOCKOUT_MS);
+  await sleep(PAST_LOCKOUT_MS);
   await reach(page, 'KeyP', 'pause', 'request screen, release');
-  await sleep(LOCKOUT_MS);
+  await sleep(PAST_LOCKOUT_MS);
   await reach(page, 'KeyP', 'play', 'request screen, release, request screen');
   await reach(page, 'Escape', 'ended', 'request screen, release, request screen, release');
 }

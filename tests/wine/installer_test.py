@@ -15,8 +15,13 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 
-from screen_checks import SIZE, is_title  # noqa: E402
+from screen_checks import SIZE, TIMEOUT, is_title  # noqa: E402
 from x_session import CheckFailed, XSession, wait_for  # noqa: E402
+
+# A whole install, or Wine's first start in a prefix, on a loaded machine.
+WINE_TIMEOUT = 6 * TIMEOUT
+# The uninstaller's copy of itself removes the files after the first has returned.
+UNINSTALL_TIMEOUT = 3 * TIMEOUT
 
 TITLE = "Brenmoor Snake"
 EXE = "brenmoor-snake.exe"
@@ -48,7 +53,7 @@ class Installer:
         self.user = pwd.getpwuid(os.getuid()).pw_name  # Wine names the profile after it
 
     def wine(self, *command, check_code=True):
-        result = self.session.run(["wine", *command], check=False, timeout=120)
+        result = self.session.run(["wine", *command], check=False, timeout=WINE_TIMEOUT)
         if check_code and result.returncode != 0:
             raise CheckFailed(f"wine {' '.join(command)} ended with {result.returncode}: "
                               f"{result.stderr.decode(errors='replace')}")
@@ -80,7 +85,8 @@ class Installer:
         its record and its own file are gone."""
         self.wine(os.path.join(folder, UNINSTALLER), "/S")
         wait_for(lambda: not os.path.exists(os.path.join(folder, UNINSTALLER))
-                 and self.record() is None, "the uninstaller to finish", timeout=60)
+                 and self.record() is None, "the uninstaller to finish",
+                 timeout=UNINSTALL_TIMEOUT)
 
 
 def files_in(folder):

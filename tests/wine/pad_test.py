@@ -12,8 +12,9 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 
 from desktop_session import wait_still  # noqa: E402
-from play_test import START_CELL, STILL_FOR, head_moved, start_level  # noqa: E402
-from screen_checks import head_cell, is_title, shows_pause_banner  # noqa: E402
+from play_test import head_moved, start_level  # noqa: E402
+from screen_checks import (FACTS, START_CELL, STILL_FOR, head_cell, is_title,  # noqa: E402
+                           shows_pause_banner)
 from x_session import CheckFailed, XSession  # noqa: E402
 
 # XInput's bits, as its documentation lists them.
@@ -21,7 +22,7 @@ DPAD_UP = 0x0001
 DPAD_LEFT = 0x0004
 START = 0x0010
 STICK_FULL = 32767
-HOLD_MS = 500
+HOLD_MS = FACTS["turn_hold_ms"]
 
 
 class FakePad:
