@@ -70,10 +70,17 @@ class XSession(Session):
             if window_manager is None or window_manager.poll() is not None:
                 window_manager = self.spawn(["openbox", "--sm-disable", "--config-file", config],
                                             stderr=self.new_log("openbox-stderr"))
-            return self.run(["wmctrl", "-m"], check=False).returncode == 0
+            return self._openbox_started()
 
         wait_for(managed, "openbox to manage the display", timeout=DESKTOP_START_TIMEOUT,
                  interval=0.2)
+
+    def _openbox_started(self):
+        """Whether openbox has read its settings and theme: it names its theme on
+        the root window only then, just before it takes the windows on. `wmctrl -m`
+        answers earlier, as soon as openbox claims the screen."""
+        theme = self.run(["xprop", "-root", "_OB_THEME"], check=False).stdout.decode()
+        return theme.startswith("_OB_THEME(") and "=" in theme
 
     def _openbox_config(self):
         """Debian's configuration, told not to focus new windows unless they may be."""
