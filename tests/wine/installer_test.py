@@ -225,7 +225,7 @@ def raised(version):
 
 
 def uninstall_records(installer):
-    query = installer.wine("reg", "query", os.path.dirname(UNINSTALL_KEY), check_code=False)
+    query = installer.wine("reg", "query", UNINSTALL_KEY.rsplit("\\", 1)[0], check_code=False)
     return [line for line in query.stdout.decode(errors="replace").splitlines()
             if TITLE in line]
 
