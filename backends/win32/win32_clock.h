@@ -16,6 +16,7 @@ struct TimerFunctions {
   Tick (*time)();                             // timeGetTime: wraps like GetTickCount
 };
 
+// winmm's, from System32; throws std::runtime_error without them.
 TimerFunctions SystemTimer();
 
 class Win32Clock {

@@ -2,13 +2,14 @@
 #include "backends/win32/xinput_pads.h"
 
 #include "backends/common/pad_keys.h"
+#include "backends/win32/system_library.h"
 
 namespace brenmoor {
 namespace {
 
 HMODULE LoadXInput() {
   for (const wchar_t* name : {L"XInput1_4.dll", L"XInput9_1_0.dll"}) {
-    if (HMODULE library = LoadLibraryW(name)) return library;
+    if (HMODULE library = LoadSystemLibrary(name)) return library;
   }
   return nullptr;
 }
@@ -31,10 +32,7 @@ PadState PadStateFromXInput(const XINPUT_GAMEPAD& gamepad) {
 }  // namespace
 
 XInputPads::XInputPads() : library_(LoadXInput()) {
-  if (library_ == nullptr) return;
-  // Through void (*)(), which GCC lets stand for any function type.
-  get_state_ = reinterpret_cast<GetState>(
-      reinterpret_cast<void (*)()>(GetProcAddress(library_, "XInputGetState")));
+  if (library_ != nullptr) get_state_ = LookUp<GetState>(library_, "XInputGetState");
 }
 
 XInputPads::~XInputPads() {

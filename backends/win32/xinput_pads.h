@@ -18,8 +18,8 @@ inline constexpr Tick PAD_SEARCH_PERIOD_MS = 2000;
 
 class XInputPads {
  public:
-  // Loads XInput1_4.dll, or else XInput9_1_0.dll; with neither there are no
-  // pads, and nothing is said.
+  // Loads XInput1_4.dll, or else XInput9_1_0.dll, from System32; with neither
+  // there are no pads, and nothing is said.
   XInputPads();
   ~XInputPads();
   XInputPads(const XInputPads&) = delete;

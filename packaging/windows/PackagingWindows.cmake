@@ -28,8 +28,24 @@ set(CPACK_PACKAGE_FILE_NAME brenmoor-snake-${PROJECT_VERSION}-windows-x64)
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
 include(CPack)
 
-# The installer shows both licences, joined, on its one licence page.
+# The installer's finish page shows the bottom right corner of the title screen
+# (inside its black frame), as the replay tool built for this machine draws it,
+# at the page's 164 x 314 pixels: the golden image's seed and frame.
+find_program(CONVERT convert NO_CMAKE_FIND_ROOT_PATH REQUIRED)  # ImageMagick
+set(title_screen ${CMAKE_BINARY_DIR}/title-screen.png)
+set(BRENMOOR_INSTALLER_BITMAP ${CMAKE_BINARY_DIR}/installer-title.bmp)
+add_custom_command(
+  OUTPUT ${BRENMOOR_INSTALLER_BITMAP}
+  COMMAND ${BRENMOOR_HOST_REPLAY} --seed 5 --frames 100 --png-at 100:${title_screen}
+  COMMAND ${CONVERT} ${title_screen} -crop 164x314+396+246 +repage
+          BMP3:${BRENMOOR_INSTALLER_BITMAP}
+  DEPENDS brenmoor-host-replay
+  COMMENT "Cutting the installer's picture from the title screen")
+
+# The installer shows both licences, joined, on its one licence page. Installed
+# over a newer version, it refuses, silently with this exit code.
 find_program(MAKENSIS makensis NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+set(BRENMOOR_SETUP_NEWER_INSTALLED 3)
 set(BRENMOOR_PACKAGE_DIR ${package})
 set(BRENMOOR_INSTALLER_LICENCE ${package}/LICENSE-installer.txt)
 set(BRENMOOR_SETUP_NAME brenmoor-snake-${PROJECT_VERSION}-windows-x64-setup.exe)
@@ -46,5 +62,6 @@ add_custom_command(
   COMMAND ${MAKENSIS} -V2 -INPUTCHARSET UTF8 ${installer_script}
   DEPENDS ${installer_script} ${BRENMOOR_INSTALLED_EXE} ${BRENMOOR_INSTALLER_LICENCE}
           ${package}/README.txt ${font_licence} ${CMAKE_SOURCE_DIR}/LICENSE ${BRENMOOR_ICO_FILE}
+          ${BRENMOOR_INSTALLER_BITMAP}
   COMMENT "Building the installer with NSIS")
 add_custom_target(brenmoor-installer ALL DEPENDS ${BRENMOOR_SETUP_FILE})

@@ -1,4 +1,4 @@
-// A stand-in for XInput1_4.dll that the tests put beside a program: one pad in
+// A stand-in for XInput1_4.dll that the tests put into Wine's System32: one pad in
 // slot 0, played from the file named by BRENMOOR_FAKE_PAD, which is read again
 // on every call. Each line is "ms buttons lx ly": from ms milliseconds after
 // the file was last written, the pad holds those buttons (XInput's bits, 0x

@@ -1,5 +1,6 @@
-// The pads as XInput reports them, from the stand-in XInput DLL beside this
-// test (fake_xinput.cpp), which the test command loads in place of Wine's own.
+// The pads as XInput reports them, from the stand-in XInput DLL
+// (fake_xinput.cpp), which the test command puts into Wine's System32 in place
+// of Wine's own.
 #include <gtest/gtest.h>
 
 #include <filesystem>

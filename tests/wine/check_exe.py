@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Checks the Windows game's .exe: it imports only DLLs that every Windows has,
-and not XInput, which it loads at run time, since not every Windows has that;
-it loads at a random address and keeps its data out of execution (Windows'
+"""Checks the Windows game's .exe: it imports only Known DLLs, which Windows
+takes from System32 alone, and names XInput to load it at run time, since not
+every Windows has that; it loads at a random address and keeps its data out of execution (Windows'
 hardening); its header holds no time, so that two builds give the same bytes;
 its version record names the product in Spanish with code page 1252, and its
 icon holds every size Windows asks for. With --installer, it checks the
@@ -14,23 +14,13 @@ import struct
 import subprocess
 import sys
 
+from known_dlls import KNOWN_DLLS
+
 HARDENING = {"DYNAMIC_BASE", "HIGH_ENTROPY_VA", "NX_COMPAT"}
-SYSTEM_DLLS = {"kernel32.dll", "user32.dll", "gdi32.dll", "winmm.dll", "msvcrt.dll"}
-VERSION = (1, 0, 0, 22)
 LANGUAGE = 0x0C0A  # Spanish, modern sort
 CODE_PAGE = 1252
 # Loaded by name at run time, the first one found.
 XINPUT_DLLS = ["XInput1_4.dll", "XInput9_1_0.dll"]
-STRINGS = {
-    "CompanyName": "the Brenmoor Snake developers",
-    "FileDescription": "Brenmoor Snake",
-    "ProductName": "Brenmoor Snake",
-    "FileVersion": "1.0.0.22",
-    "ProductVersion": "1.0.0.22",
-    "OriginalFilename": "brenmoor-snake.exe",
-}
-INSTALLER_STRINGS = dict(STRINGS, FileDescription="Instalador de Brenmoor Snake",
-                         OriginalFilename="brenmoor-snake-1.0.0-windows-x64-setup.exe")
 ICON_SIZES = [16, 24, 32, 48, 256]
 FIXED_INFO_SIGNATURE = 0xFEEF04BD
 
@@ -78,7 +68,23 @@ def version_node(data, offset):
     return key, data[value_start:value_end], children, end
 
 
-def version_problems(exe, wanted_strings):
+def wanted_strings(file_version, setup_name):
+    """The version record's texts: the game's, or the installer's when it has a
+    setup_name; file_version is "1.0.0.22"."""
+    strings = {
+        "CompanyName": "the Brenmoor Snake developers",
+        "FileDescription": "Brenmoor Snake",
+        "ProductName": "Brenmoor Snake",
+        "FileVersion": file_version,
+        "ProductVersion": file_version,
+        "OriginalFilename": "brenmoor-snake.exe",
+    }
+    if setup_name:
+        strings.update(FileDescription="Instalador de Brenmoor Snake", OriginalFilename=setup_name)
+    return strings
+
+
+def version_problems(exe, file_version, strings_wanted):
     data = output_of(["wrestool", "-x", "--raw", "-t", "16", exe], text=False)
     key, fixed, top_blocks, _ = version_node(data, 0)
     if key != "VS_VERSION_INFO":
@@ -89,15 +95,15 @@ def version_problems(exe, wanted_strings):
         problems.append("the version record has no fixed part")
     for name, ms, ls in (("file", file_ms, file_ls), ("product", product_ms, product_ls)):
         found = (ms >> 16, ms & 0xFFFF, ls >> 16, ls & 0xFFFF)
-        if found != VERSION:
-            problems.append(f"{name} version {found}, not {VERSION}")
+        if found != file_version:
+            problems.append(f"{name} version {found}, not {file_version}")
     blocks = {key: children for key, _, children, _ in top_blocks}
     # Windows reads the table's key in either case; NSIS writes it in lower case.
     tables = {key.upper(): children for key, _, children, _ in blocks.get("StringFileInfo", [])}
     wanted_table = f"{LANGUAGE:04X}{CODE_PAGE:04X}"
     strings = {key: value.decode("utf-16-le").rstrip("\0")
                for key, value, _, _ in tables.get(wanted_table, [])}
-    for name, text in wanted_strings.items():
+    for name, text in strings_wanted.items():
         found = strings.get(name)
         if found != text:
             problems.append(f"{name} in block {wanted_table} is {found!r}, not {text!r}")
@@ -123,10 +129,8 @@ def game_problems(objdump, exe):
     headers = output_of([objdump, "-p", exe])
     dlls = imported_dlls(headers)
     print(f"imports: {', '.join(dlls)}")
-    problems = [f"imports {dll}, which Windows does not ship" for dll in dlls
-                if dll.lower() not in SYSTEM_DLLS]
-    problems += [f"imports {dll}: XInput must be loaded at run time" for dll in dlls
-                 if dll.lower().startswith("xinput")]
+    problems = [f"imports {dll}, which is not a Known DLL" for dll in dlls
+                if dll.lower() not in KNOWN_DLLS]
     with open(exe, "rb") as file:
         image = file.read()
     problems += [f"does not name {dll} to load it" for dll in XINPUT_DLLS
@@ -144,14 +148,16 @@ def game_problems(objdump, exe):
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--objdump", required=True, help="the mingw-w64 objdump")
-    parser.add_argument("--installer", action="store_true", help="the exe is the installer")
+    parser.add_argument("--installer", metavar="SETUP_NAME",
+                        help="the exe is the installer, built under this name")
+    parser.add_argument("--file-version", required=True, help="the build's, as 1.0.0.22")
     parser.add_argument("exe")
     args = parser.parse_args()
 
-    if args.installer:
-        problems = version_problems(args.exe, INSTALLER_STRINGS)
-    else:
-        problems = game_problems(args.objdump, args.exe) + version_problems(args.exe, STRINGS)
+    file_version = tuple(int(part) for part in args.file_version.split("."))
+    strings = wanted_strings(args.file_version, args.installer)
+    problems = [] if args.installer is not None else game_problems(args.objdump, args.exe)
+    problems += version_problems(args.exe, file_version, strings)
     sizes = icon_sizes(args.exe)
     print(f"icon sizes: {sizes}")
     if sizes != ICON_SIZES:

@@ -4,12 +4,23 @@ a Start menu shortcut and an uninstall record, and the game starts from there
 with its 561 x 561 window and quits with Escape; while it runs, a second
 install refuses. The silent uninstall then takes every file, the folder, the
 shortcut and the record away. Silent again, into a folder named by /D= that
-holds a file of the player's: the uninstall leaves that file alone."""
+holds a file of the player's: the uninstall leaves that file alone.
+
+Then an upgrade: the next version's installer, built by makensis alone from the
+configured script with the version raised and a read-me that names it, installs
+silently over this version and the player's file. One record then shows the new
+version and the same build number, one Start menu shortcut remains, the game's
+files are the new ones, the player's file stays and the game runs. This
+version over the newer one is refused, silently with an exit code of its own
+and with a message in Spanish otherwise; the newer one again repairs a removed
+game; its uninstall leaves nothing of ours."""
 
 import argparse
 import filecmp
 import os
 import pwd
+import re
+import shutil
 import subprocess
 import sys
 
@@ -30,13 +41,13 @@ INSTALLED = {EXE, UNINSTALLER, "README.txt", "LICENSE.txt", "LICENSE-font.txt"}
 UNINSTALL_KEY = rf"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\{TITLE}"
 RECORD = {
     "DisplayName": ("REG_SZ", TITLE),
-    "DisplayVersion": ("REG_SZ", "1.0.0.22"),
     "Publisher": ("REG_SZ", "the Brenmoor Snake developers"),
     "NoModify": ("REG_DWORD", "0x1"),
     "NoRepair": ("REG_DWORD", "0x1"),
 }
 ABORTED = 2  # NSIS's exit code for an install the script stopped
 PLAYERS_FILE = "mis-records.txt"
+PLAYERS_TEXT = "1500 puntos\n"
 CUSTOM_FOLDER = r"C:\Juegos\Serpiente"
 CUSTOM_FOLDER_IN_PREFIX = ("Juegos", "Serpiente")
 
@@ -82,20 +93,37 @@ class Installer:
 
     def uninstall(self, folder):
         """The uninstaller copies itself away and returns at once: done when
-        its record and its own file are gone."""
-        self.wine(os.path.join(folder, UNINSTALLER), "/S")
+        its record and its own file are gone. Gives its first run's result."""
+        result = self.wine(os.path.join(folder, UNINSTALLER), "/S")
         wait_for(lambda: not os.path.exists(os.path.join(folder, UNINSTALLER))
                  and self.record() is None, "the uninstaller to finish",
                  timeout=UNINSTALL_TIMEOUT)
+        return result
+
+
+def installed_folder(installer):
+    """Where the installer puts the game unless told otherwise, on this machine."""
+    return installer.profile("AppData", "Local", "Programs", TITLE)
+
+
+def leave_players_file(folder):
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, PLAYERS_FILE), "w") as players:
+        players.write(PLAYERS_TEXT)
+
+
+def players_file_kept(folder):
+    with open(os.path.join(folder, PLAYERS_FILE)) as players:
+        return players.read() == PLAYERS_TEXT
 
 
 def files_in(folder):
     return set(os.listdir(folder)) if os.path.isdir(folder) else set()
 
 
-def check_record(record, folder_windows, files_bytes):
+def check_record(record, file_version, folder_windows, files_bytes):
     check(record is not None, "no uninstall record")
-    for name, expected in RECORD.items():
+    for name, expected in dict(RECORD, DisplayVersion=("REG_SZ", file_version)).items():
         check(record.get(name) == expected, f"{name} is {record.get(name)}, not {expected}")
     check(record.get("DisplayIcon", ("", ""))[1].lower() == rf"{folder_windows}\{EXE}".lower(),
           f"DisplayIcon is {record.get('DisplayIcon')}")
@@ -106,8 +134,13 @@ def check_record(record, folder_windows, files_bytes):
           f"EstimatedSize is {record.get('EstimatedSize')} for {files_bytes} bytes")
 
 
-def default_install(session, installer, build_exe):
-    folder = installer.profile("AppData", "Local", "Programs", TITLE)
+def start_menu(installer):
+    return installer.profile("AppData", "Roaming", "Microsoft", "Windows", "Start Menu",
+                             "Programs")
+
+
+def default_install(session, installer, build_exe, file_version):
+    folder = installed_folder(installer)
     folder_windows = rf"C:\users\{installer.user}\AppData\Local\Programs\{TITLE}"
     code = installer.install()
     check(code == 0, f"the silent install ended with {code}")
@@ -116,8 +149,7 @@ def default_install(session, installer, build_exe):
     check(filecmp.cmp(os.path.join(folder, EXE), build_exe, shallow=False),
           "the installed game is not the packed one")
 
-    shortcut = installer.profile("AppData", "Roaming", "Microsoft", "Windows", "Start Menu",
-                                 "Programs", f"{TITLE}.lnk")
+    shortcut = os.path.join(start_menu(installer), f"{TITLE}.lnk")
     check(os.path.isfile(shortcut), f"no shortcut {shortcut}")
     with open(shortcut, "rb") as link:
         target = link.read()
@@ -129,7 +161,7 @@ def default_install(session, installer, build_exe):
 
     files_bytes = sum(os.path.getsize(os.path.join(folder, name))
                       for name in INSTALLED - {UNINSTALLER})
-    check_record(installer.record(), folder_windows, files_bytes)
+    check_record(installer.record(), file_version, folder_windows, files_bytes)
 
     game = session.launch_game(os.path.join(folder, EXE))
     game.focus()
@@ -147,9 +179,7 @@ def default_install(session, installer, build_exe):
 
 def install_beside_players_file(installer):
     folder = installer.drive_c(*CUSTOM_FOLDER_IN_PREFIX)
-    os.makedirs(folder, exist_ok=True)
-    with open(os.path.join(folder, PLAYERS_FILE), "w") as players:
-        players.write("1500 puntos\n")
+    leave_players_file(folder)
     code = installer.install(f"/D={CUSTOM_FOLDER}")
     check(code == 0, f"the install into {CUSTOM_FOLDER} ended with {code}")
     found = files_in(folder)
@@ -161,20 +191,138 @@ def install_beside_players_file(installer):
     check(found == {PLAYERS_FILE}, f"after the uninstall {folder} holds {sorted(found)}")
 
 
+def replaced_once(text, pattern, replacement):
+    """text with the one line that matches pattern replaced."""
+    new, count = re.subn(pattern, lambda _: replacement, text, flags=re.MULTILINE)
+    check(count == 1, f"{count} lines of the script match {pattern}")
+    return new
+
+
+def later_installer(args, later_version):
+    """The installer of later_version: the configured script with the version,
+    the package folder and the output raised, and the package's read-me, the
+    one file that names the version, rewritten; built by makensis alone."""
+    with open(args.script, encoding="utf-8") as source:
+        script = source.read()
+    package = re.search(r'^!define PACKAGE_DIR "(.*)"$', script, re.MULTILINE).group(1)
+    later_package = os.path.join(args.work_dir, "package")
+    shutil.copytree(package, later_package)
+    readme = os.path.join(later_package, "README.txt")
+    with open(readme, encoding="utf-8") as source:
+        text = source.read()
+    check(f"{TITLE} {args.version} " in text, f"README.txt does not name {args.version}")
+    with open(readme, "w", encoding="utf-8") as target:
+        target.write(text.replace(f"{TITLE} {args.version} ", f"{TITLE} {later_version} "))
+    setup = os.path.join(args.work_dir, f"setup-{later_version}.exe")
+    script = replaced_once(script, r'^!define VERSION ".*"$', f'!define VERSION "{later_version}"')
+    script = replaced_once(script, r'^!define PACKAGE_DIR ".*"$',
+                           f'!define PACKAGE_DIR "{later_package}"')
+    script = replaced_once(script, r'^OutFile ".*"$', f'OutFile "{setup}"')
+    later_script = os.path.join(args.work_dir, "later.nsi")
+    with open(later_script, "w", encoding="utf-8") as target:
+        target.write(script)
+    subprocess.run([args.makensis, "-V2", "-INPUTCHARSET", "UTF8", later_script], check=True)
+    return setup, readme
+
+
+def raised(version):
+    major, minor, patch = version.split(".")
+    return f"{major}.{minor}.{int(patch) + 1}"
+
+
+def uninstall_records(installer):
+    query = installer.wine("reg", "query", UNINSTALL_KEY.rsplit("\\", 1)[0], check_code=False)
+    return [line for line in query.stdout.decode(errors="replace").splitlines()
+            if TITLE in line]
+
+
+def refused_interactively(session, installer, code_wanted, shot_path):
+    """Runs the installer with its pages: it shows its refusal, which Return closes."""
+    setup = session.spawn(["wine", installer.setup])
+    window = wait_for(lambda: session.window_ids(f"Instalación de {TITLE}"),
+                      "the installer's refusal")[0]
+    session.focus(window)
+    session.run(["import", "-window", "root", shot_path])
+    session.press("Return")
+    code = setup.wait(timeout=UNINSTALL_TIMEOUT)
+    check(code == code_wanted, f"the refused installer ended with {code}, not {code_wanted}")
+
+
+def upgrade(session, installer, args):
+    """This version, then the next over it with a player's file beside."""
+    later_version = raised(args.version)
+    later_file_version = f"{later_version}.{args.build_number}"
+    later_setup, later_readme = later_installer(args, later_version)
+    later = Installer(session, later_setup)
+    folder = installed_folder(installer)
+    check(installer.install() == 0, "the first install failed")
+    leave_players_file(folder)
+
+    code = later.install()
+    check(code == 0, f"{later_version} over {args.version} ended with {code}")
+    records = uninstall_records(installer)
+    check(len(records) == 1, f"uninstall records: {records}")
+    version = (installer.record() or {}).get("DisplayVersion")
+    check(version == ("REG_SZ", later_file_version), f"DisplayVersion is {version}")
+    shortcuts = [name for name in files_in(start_menu(installer)) if TITLE in name]
+    check(shortcuts == [f"{TITLE}.lnk"], f"Start menu entries: {shortcuts}")
+    check(files_in(folder) == INSTALLED | {PLAYERS_FILE}, f"{folder} holds {files_in(folder)}")
+    check(players_file_kept(folder), "the upgrade changed the player's file")
+    check(filecmp.cmp(os.path.join(folder, "README.txt"), later_readme, shallow=False),
+          f"README.txt is not {later_version}'s")
+    game = session.launch_game(os.path.join(folder, EXE))
+    game.focus()
+    game.wait_for_window(is_title, "the upgraded game's title screen")
+    check(game.hold_until_exit("Escape") == 0, "Escape did not end the upgraded game with 0")
+
+    code = installer.install()
+    check(code == args.newer_installed_code,
+          f"{args.version} over {later_version} ended with {code}, "
+          f"not {args.newer_installed_code}")
+    refused_interactively(session, installer, args.newer_installed_code,
+                          os.path.join(args.work_dir, "refused.png"))
+    version = (installer.record() or {}).get("DisplayVersion")
+    check(version == ("REG_SZ", later_file_version), f"after the refusals: {version}")
+
+    os.remove(os.path.join(folder, EXE))
+    code = later.install()
+    check(code == 0 and os.path.exists(os.path.join(folder, EXE)),
+          f"{later_version} again ended with {code} and did not put the game back")
+
+    later.uninstall(folder)
+    check(files_in(folder) == {PLAYERS_FILE} and players_file_kept(folder),
+          f"after the uninstall {folder} holds {sorted(files_in(folder))}")
+    check(not uninstall_records(installer), "the uninstall left a record")
+    check(not any(TITLE in name for name in files_in(start_menu(installer))),
+          "the uninstall left a shortcut")
+    shutil.rmtree(folder)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--setup", required=True, help="the installer")
     parser.add_argument("--exe", required=True, help="the game as the zip packs it")
+    parser.add_argument("--script", required=True, help="the installer's configured script")
+    parser.add_argument("--makensis", required=True)
+    parser.add_argument("--version", required=True, help="the build's, as 1.0.0")
+    parser.add_argument("--build-number", required=True)
+    parser.add_argument("--newer-installed-code", type=int, required=True,
+                        help="the installer's exit code when a newer version is installed")
+    parser.add_argument("--work-dir", required=True, help="where the next version is built")
     parser.add_argument("--wine-prefix", required=True)
     parser.add_argument("--failure-dir", required=True, help="where a failing run's shots go")
     args = parser.parse_args()
+    shutil.rmtree(args.work_dir, ignore_errors=True)
+    os.makedirs(args.work_dir)
     try:
         with XSession(args.failure_dir, args.wine_prefix) as session:
             # Else Wine would copy the Start menu shortcut to this machine's menus.
             session.env["WINEDLLOVERRIDES"] = "winemenubuilder.exe=d"
             installer = Installer(session, args.setup)
-            default_install(session, installer, args.exe)
+            file_version = f"{args.version}.{args.build_number}"
+            default_install(session, installer, args.exe, file_version)
             install_beside_players_file(installer)
+            upgrade(session, installer, args)
     except (CheckFailed, subprocess.TimeoutExpired) as error:
         print(f"FAILED: {error}", file=sys.stderr)
         return 1

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
-"""End to end under Wine: a pad steers and pauses the game. A copy of the game
-runs beside the stand-in XInput DLL, which Wine loads in place of its own and
-which plays the pad from a file this test writes: the d-pad turns the snake,
-so does the left stick, and Start pauses."""
+"""End to end under Wine: a pad steers and pauses the game. The game loads the
+stand-in XInput DLL, which the test command puts into the prefix's System32 in
+place of Wine's own and which plays the pad from a file this test writes: the
+d-pad turns the snake, so does the left stick, and Start pauses."""
 
 import argparse
 import os
@@ -66,23 +66,19 @@ def steer_and_pause(game, pad):
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--game", required=True, help="brenmoor-snake.exe")
-    parser.add_argument("--fake-xinput", required=True, help="the stand-in xinput1_4.dll")
-    parser.add_argument("--work-dir", required=True, help="where the copy of the game goes")
+    parser.add_argument("--work-dir", required=True, help="where the pad's file goes")
     parser.add_argument("--wine-prefix", required=True)
     parser.add_argument("--failure-dir", required=True, help="where a failing run's shots go")
     args = parser.parse_args()
 
     shutil.rmtree(args.work_dir, ignore_errors=True)
     os.makedirs(args.work_dir)
-    game_copy = shutil.copy(args.game, args.work_dir)
-    shutil.copy(args.fake_xinput, os.path.join(args.work_dir, "xinput1_4.dll"))
     pad_file = os.path.join(args.work_dir, "pad.txt")
     try:
         with XSession(args.failure_dir, args.wine_prefix) as session:
-            session.env.update(WINEDLLOVERRIDES="xinput1_4,xinput9_1_0=n,b",
-                               BRENMOOR_FAKE_PAD=windows_path(pad_file))
+            session.env["BRENMOOR_FAKE_PAD"] = windows_path(pad_file)
             pad = FakePad(pad_file)
-            game = session.launch_game(game_copy)
+            game = session.launch_game(args.game)
             game.focus()
             game.wait_for_window(is_title, "the title screen")
             steer_and_pause(game, pad)
