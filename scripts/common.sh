@@ -100,9 +100,13 @@ build_tree() {
   ninja -C "$BRENMOOR_ROOT/$1"
 }
 
-# The Windows game, cross-built with mingw-w64 into build-windows/.
+# The Windows game, cross-built with mingw-w64 into build-windows/; the host
+# tree build/ draws the installer's picture.
 build_windows_tree() {
-  build_tree build-windows -DCMAKE_TOOLCHAIN_FILE="$BRENMOOR_ROOT/cmake/mingw-w64.cmake"
+  configure_tree build
+  ninja -C "$BRENMOOR_ROOT/build" brenmoor-replay
+  build_tree build-windows -DCMAKE_TOOLCHAIN_FILE="$BRENMOOR_ROOT/cmake/mingw-w64.cmake" \
+    -DBRENMOOR_HOST_REPLAY="$BRENMOOR_ROOT/build/tools/replay/brenmoor-replay"
 }
 
 # The golden images' cases, "NAME FRAME REPLAY-ARGUMENTS..." a line.

@@ -39,7 +39,7 @@ add_custom_command(
   COMMAND ${BRENMOOR_HOST_REPLAY} --seed 5 --frames 100 --png-at 100:${title_screen}
   COMMAND ${CONVERT} ${title_screen} -crop 164x314+396+246 +repage
           BMP3:${BRENMOOR_INSTALLER_BITMAP}
-  DEPENDS brenmoor-host-replay
+  DEPENDS ${BRENMOOR_HOST_REPLAY}
   COMMENT "Cutting the installer's picture from the title screen")
 
 # The installer shows both licences, joined, on its one licence page. Installed
