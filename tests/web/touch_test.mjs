@@ -9,7 +9,7 @@
 // still opens when tapped, and "30" starting level 30.
 // Usage: node touch_test.mjs SITE-DIR FAILURE-DIR
 import {
-  buttonsShown, check, openScreen, readCanvas, runPageCheck, sleep, waitFor,
+  CheckFailed, buttonsShown, check, openScreen, readCanvas, runPageCheck, sleep, waitFor,
 } from './browser.mjs';
 import {
   MODE_LINE_Y, PAST_LOCKOUT_MS, SIZE, START_CELL, TIMEOUT_MS, WALLS_LINE_Y, headCell, isTitle,
@@ -285,7 +285,9 @@ async function play(page, session, site) {
   await neitherScrollsNorZooms(page, fingers, centre);
 
   await page.tap('a[href="LICENSE.txt"]');
-  await waitFor(() => page.url().endsWith('/LICENSE.txt'), 'the tapped link to open');
+  // Loaded, not only opened: the next page must not cut the licence's request short.
+  await page.waitForURL(/\/LICENSE\.txt$/, { waitUntil: 'load', timeout: TIMEOUT_MS })
+    .catch(() => { throw new CheckFailed('the tapped link did not open the licence'); });
   await levelThirty(page, fingers, site);
   await pinchZoomsAPlainPage(page, fingers);
 }
