@@ -134,9 +134,10 @@ export async function openBrowser(viewport, extraArgs = []) {
   };
 }
 
-// The canvas's pixels as 561 x 561 RGB.
+// The canvas's pixels as 561 x 561 RGB, with `at`, the page's clock when they
+// were read: the picture's way back takes long, and unevenly, on a loaded machine.
 export async function readCanvas(page) {
-  const base64 = await page.evaluate(() => {
+  const { base64, at } = await page.evaluate(() => {
     const canvas = document.getElementById('game');
     const rgba = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
     const rgb = new Uint8Array(rgba.length / 4 * 3);
@@ -145,9 +146,9 @@ export async function readCanvas(page) {
     for (let i = 0; i < rgb.length; i += 8192) {
       text += String.fromCharCode.apply(null, rgb.subarray(i, i + 8192));
     }
-    return btoa(text);
+    return { base64: btoa(text), at: performance.now() };
   });
-  return new Shot(Buffer.from(base64, 'base64'));
+  return Object.assign(new Shot(Buffer.from(base64, 'base64')), { at });
 }
 
 // Whether the game's first frame is on the canvas, whatever the canvas's size

@@ -145,12 +145,13 @@ async function tapButton(page, fingers, vk) {
 }
 
 // The head's cells per second over about `forMs` (it goes straight on).
+// Timed by the page's clock at the two looks, not by this process's after them.
 async function stepsPerSecond(page, forMs) {
-  const [row, col] = headCell(await shot(page));
-  const start = Date.now();
+  const first = await waitForShot(page, (picture) => headCell(picture) !== null, 'the head');
   await sleep(forMs);
-  const head = await waitForHead(page, () => true, 'the head');
-  return (Math.abs(head[0] - row) + Math.abs(head[1] - col)) * 1000 / (Date.now() - start);
+  const last = await waitForShot(page, (picture) => headCell(picture) !== null, 'the head');
+  const [[row, col], head] = [headCell(first), headCell(last)];
+  return (Math.abs(head[0] - row) + Math.abs(head[1] - col)) * 1000 / (last.at - first.at);
 }
 
 // How many cells hold a portal tile of each pair's fill, read left of the number.
