@@ -15,7 +15,7 @@ import sys
 import tempfile
 import time
 
-from screen_checks import HOLD, SETTLE, SIZE, TIMEOUT, Screenshot, is_title
+from screen_checks import HOLD, RESUME_SETTLE, SETTLE, SIZE, TIMEOUT, Screenshot, is_title
 
 WINDOW_TITLE = "Brenmoor Snake"
 # A desktop's first start on a fresh machine reads its programs and fonts from
@@ -215,6 +215,21 @@ class Game:
             return shot if check(shot) else None
 
         return wait_for(shot_if, what, timeout)
+
+    def switch_full_screen(self, check, what):
+        """Alt+Enter until a shot of the window, whatever its size, passes check.
+        The chord goes to the window that holds the focus, so the game takes it
+        first; a switch that shows late is given long, as a second chord would
+        switch back."""
+        deadline = time.monotonic() + TIMEOUT
+        while time.monotonic() < deadline:
+            self.focus()
+            self.session.press_chord("alt", "Return")
+            try:
+                return self.wait_for_window(check, what, RESUME_SETTLE)
+            except CheckFailed:
+                continue
+        raise CheckFailed(f"timed out after {TIMEOUT:.0f} s pressing Alt+Enter for {what}")
 
     def wait_for_screen(self, check, what, timeout=TIMEOUT):
         label = what.replace(" ", "-")

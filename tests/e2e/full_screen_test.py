@@ -34,14 +34,12 @@ def moved_on(game, before, check, what):
 
 
 def full_screen(session, game, title):
-    session.press_chord("alt", "Return")
-    full = game.wait_for_window(covering_screen, "the title at twice the size on the screen")
+    full = game.switch_full_screen(covering_screen, "the title at twice the size on the screen")
     if game.geometry() != (0, 0, *SCREEN):
         raise CheckFailed(f"the full-screen window is at {game.geometry()}, not the screen")
     moved_on(game, full, covering_screen, "frames going on in full screen")
 
-    session.press_chord("alt", "Return")
-    back = game.wait_for_window(windowed, "the 561 x 561 window again")
+    back = game.switch_full_screen(windowed, "the 561 x 561 window again")
     moved_on(game, back, windowed, "frames going on in the window again")
 
 

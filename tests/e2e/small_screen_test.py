@@ -25,8 +25,7 @@ def fits_the_screen(session, game, title):
     left, top, width, height = game.geometry()
     if left < 0 or top < 0 or left + width > SCREEN[0] or top + height > SCREEN[1]:
         raise CheckFailed(f"the window {width}x{height} at {left},{top} leaves the screen")
-    session.press_chord("alt", "Return")
-    full = game.wait_for_window(covering_screen, "the title shrunk on the whole screen")
+    full = game.switch_full_screen(covering_screen, "the title shrunk on the whole screen")
     game.wait_for_window(lambda shot: covering_screen(shot) and shot.rgb != full.rgb,
                          "frames going on in full screen")
 
