@@ -37,10 +37,8 @@ const DOUBLE_TAP_GAP_MS = 100; // two taps this close are a double tap
 // game's page is watched as long for a zoom that must not come.
 const ZOOM_SHOWS_MS = TIMEOUT_MS / 4;
 // A tall page without the game, put in place of ours, whose policy it keeps:
-// so it is tall by its lines, with no style of its own; it names our icon, or
-// Chromium would ask the server for /favicon.ico.
+// so it is tall by its lines, with no style of its own.
 const PLAIN_PAGE = '<meta name="viewport" content="width=device-width, initial-scale=1">' +
-                   '<link rel="icon" href="favicon.png">' +
                    `<p>Una página sin juego.${'<br>'.repeat(150)}</p>`;
 
 // Raw touches through CDP, which wants every finger down in each event.
