@@ -142,9 +142,20 @@ class Session:
         self.processes.append(process)
         return process
 
-    def run(self, command, check=True, timeout=TIMEOUT):
-        return subprocess.run(command, env=self.env, capture_output=True, check=check,
-                              timeout=timeout)
+    def run(self, command, check=True, timeout=TIMEOUT, **options):
+        """command's result once it has ended. Its output goes through files, not
+        pipes: a process it leaves running, as Wine leaves its own, cannot hold
+        up the result."""
+        with tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
+            code = subprocess.run(command, env=self.env, stdout=out, stderr=err,
+                                  timeout=timeout, **options).returncode
+            out.seek(0)
+            err.seek(0)
+            result = subprocess.CompletedProcess(command, code, out.read(), err.read())
+        if check and code != 0:
+            raise CheckFailed(f"{' '.join(command)} ended with {code}: "
+                              f"{result.stderr.decode(errors='replace').strip()}")
+        return result
 
     def new_log(self, name):
         log = tempfile.NamedTemporaryFile(prefix=f"{name}-", suffix=".txt")

@@ -130,8 +130,7 @@ class SwaySession(Session):
         return super().spawn(command, stderr=stderr, **self.as_user, **options)
 
     def run(self, command, check=True, timeout=TIMEOUT):
-        return subprocess.run(command, env=self.env, capture_output=True, check=check,
-                              timeout=timeout, **self.as_user)
+        return super().run(command, check, timeout, **self.as_user)
 
     def swaymsg(self, *arguments):
         done = self.run(["swaymsg", *arguments], check=False)

@@ -48,6 +48,10 @@ class XSession(Session):
         if self.wine_prefix:
             self.env.update(WINEPREFIX=self.wine_prefix, WINEDEBUG="-all")
             self.stop_wine()
+            # One server for the whole session: one that exits a few seconds
+            # after a command, as it would, can drop the next command that
+            # connects while it is saving its registry.
+            self.run(["wineserver", "--persistent"], timeout=DESKTOP_START_TIMEOUT)
 
     def stop_wine(self):
         """Ends the prefix's Wine processes, so that Wine's desktop process

@@ -45,6 +45,7 @@ RECORD = {
     "NoModify": ("REG_DWORD", "0x1"),
     "NoRepair": ("REG_DWORD", "0x1"),
 }
+KEY_NOT_FOUND = b"Unable to find the specified registry key"
 ABORTED = 2  # NSIS's exit code for an install the script stopped
 PLAYERS_FILE = "mis-records.txt"
 PLAYERS_TEXT = "1500 puntos\n"
@@ -83,6 +84,8 @@ class Installer:
         """The uninstall record's values, name to (type, data); None without it."""
         query = self.wine("reg", "query", UNINSTALL_KEY, check_code=False)
         if query.returncode != 0:
+            check(KEY_NOT_FOUND in query.stdout + query.stderr,
+                  f"reg query ended with {query.returncode}: {query.stdout + query.stderr}")
             return None
         values = {}
         for line in query.stdout.decode(errors="replace").splitlines():
@@ -231,7 +234,7 @@ def raised(version):
 
 
 def uninstall_records(installer):
-    query = installer.wine("reg", "query", UNINSTALL_KEY.rsplit("\\", 1)[0], check_code=False)
+    query = installer.wine("reg", "query", UNINSTALL_KEY.rsplit("\\", 1)[0])
     return [line for line in query.stdout.decode(errors="replace").splitlines()
             if TITLE in line]
 
