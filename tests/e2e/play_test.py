@@ -2,7 +2,7 @@
 """End to end: plays a game in a private desktop (X or sway) with real key
 presses and checks every step by the pixels of the window: the title screen and
 its option keys, the level intro, steering, the pause, standing still without
-the focus and quitting with Escape."""
+the focus, Alt+Enter once the focus is back and quitting with Escape."""
 
 import sys
 import time
@@ -87,12 +87,24 @@ def stand_still_without_focus(session, game):
     game.wait_for_screen(lambda shot: same_area(shot, before, COVERED), "the corner repainted")
 
 
+def full_screen_after_focus_back(session, game):
+    """Another window takes the focus and stays; the game given the focus back,
+    as a click would, takes its own chord again: Alt+Enter."""
+    left, top = game.origin()
+    other = session.open_other_window(left + COVERED[0], top + COVERED[1])
+    screen = tuple(int(side) for side in session.screen.split("x"))
+    game.switch_full_screen(lambda shot: (shot.width, shot.height) == screen,
+                            "the game on the whole screen once it has the focus back")
+    other.close()
+
+
 def play_session(session, game, title):
     check_option_keys(game, title)
     start_level(game)
     steer(game)
     pause_and_resume(game)
     stand_still_without_focus(session, game)
+    full_screen_after_focus_back(session, game)
     code = game.hold_until_exit("Escape")
     if code != 0:
         raise CheckFailed(f"Escape ended the game with code {code}, not 0")

@@ -153,22 +153,16 @@ class XSession(Session):
         return int(active.stdout) if active.returncode == 0 else None
 
     def activate(self, window):
-        """Asks again until the window is active: one found by its name before
-        the window manager has mapped it cannot take the focus yet."""
+        """Through the window manager, as a player's click does: Wine makes a
+        window its foreground only when the window manager hands it the focus,
+        and drops the keys of a window given the X focus directly after it had
+        lost it. Asks again until the window is active: one found by its name
+        before the window manager has mapped it cannot take the focus yet."""
         def activated():
             self.run(["xdotool", "windowactivate", str(window)], check=False)
             return self.active_window() == window
 
         wait_for(activated, f"window {window} to take the focus", interval=0.2)
-
-    def focused_window(self):
-        focus = self.run(["xdotool", "getwindowfocus"], check=False)
-        return int(focus.stdout) if focus.returncode == 0 else None
-
-    def focus(self, window):
-        """Gives the window the keyboard focus directly, as Wine's windows want it."""
-        self.run(["xdotool", "windowfocus", str(window)], check=False)
-        wait_for(lambda: self.focused_window() == window, f"window {window} to take the focus")
 
     def launch_game(self, binary):
         return XGame(self, binary)
@@ -199,10 +193,7 @@ class XGame(Game):
         return self.geometry()[2:]
 
     def focus(self):
-        if self.session.wine_prefix:
-            self.session.focus(self.window)
-        else:
-            self.session.activate(self.window)
+        self.session.activate(self.window)
 
     def has_focus(self):
         return self.session.active_window() == self.window

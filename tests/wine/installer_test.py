@@ -244,7 +244,7 @@ def refused_interactively(session, installer, code_wanted, shot_path):
     setup = session.spawn(["wine", installer.setup])
     window = wait_for(lambda: session.window_ids(f"Instalación de {TITLE}"),
                       "the installer's refusal")[0]
-    session.focus(window)
+    session.activate(window)
     session.run(["import", "-window", "root", shot_path])
     session.press("Return")
     code = setup.wait(timeout=UNINSTALL_TIMEOUT)
