@@ -69,9 +69,11 @@ std::optional<std::vector<std::pair<int, int>>> ChangedCells(const Picture& show
     for (int c = 0; c < BOARD_SIZE; ++c) {
       const bool head = (r == shown.head_row && c == shown.head_col) ||
                         (r == wanted.head_row && c == wanted.head_col);
-      const Look look = LookOf(wanted.board[std::size_t(r)][std::size_t(c)]);
-      if (head || look != LookOf(shown.board[std::size_t(r)][std::size_t(c)]) ||
-          (blinked && look == Look::BODY)) {
+      const std::int32_t now = wanted.board[std::size_t(r)][std::size_t(c)];
+      const std::int32_t before = shown.board[std::size_t(r)][std::size_t(c)];
+      // Most cells keep their code from frame to frame: their look is not looked up.
+      const bool look_changed = now != before && LookOf(now) != LookOf(before);
+      if (head || look_changed || (blinked && LookOf(now) == Look::BODY)) {
         cells.emplace_back(r, c);
       }
     }
