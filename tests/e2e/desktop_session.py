@@ -15,7 +15,7 @@ import sys
 import tempfile
 import time
 
-from screen_checks import HOLD, RESUME_SETTLE, SETTLE, SIZE, TIMEOUT, Screenshot, is_title
+from screen_checks import HOLD, RESUME_SETTLE, SETTLE, SIZE, TIMEOUT, is_title
 
 WINDOW_TITLE = "Brenmoor Snake"
 # A desktop's first start on a fresh machine reads its programs and fonts from
@@ -189,8 +189,7 @@ class Session:
 
 class Game:
     """The game's process and window on a session. A session's own kind gives
-    grab(size) (a Screenshot of the window, ValueError unless of that size in
-    pixels, when one is given), geometry() (the window's position and size on
+    grab() (a Screenshot of the window, of the size it has), geometry() (the window's position and size on
     the screen, in the desktop's units), pixel_size() (its size in pixels),
     window_system(), focus() and has_focus()."""
 
@@ -204,8 +203,13 @@ class Game:
         return self.geometry()[:2]
 
     def screenshot(self, label, size=(SIZE, SIZE)):
-        shot = self.grab(size)
+        """A shot of the window, kept for a failure's record; the window must
+        be of this size unless it is None."""
+        shot = self.grab()
         self.session.record(label, shot)
+        if size is not None and (shot.width, shot.height) != size:
+            raise CheckFailed(f"{label}: the window is {shot.width}x{shot.height}, "
+                              f"not {size[0]}x{size[1]}")
         return shot
 
     def printed(self):
@@ -219,10 +223,7 @@ class Game:
         label = what.replace(" ", "-")
 
         def shot_if():
-            try:
-                shot = self.screenshot(label, self.pixel_size())
-            except ValueError:  # resized between the two looks
-                return None
+            shot = self.screenshot(label, None)
             return shot if check(shot) else None
 
         return wait_for(shot_if, what, timeout)

@@ -21,7 +21,7 @@ def scaled_desktop(session):
 
 def title_at_own_size(game):
     """The title found whole and unresampled about the window, or None."""
-    shot = game.grab(None, MARGIN)
+    shot = game.grab(MARGIN)
     game.session.record("the-title-at-its-own-size", shot)
     square = framed_picture(shot)
     return square if square is not None and is_title(square) else None

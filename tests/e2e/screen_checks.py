@@ -4,6 +4,7 @@ come from tests/end_to_end_facts.json, which the browser's checks read too."""
 
 import json
 import os
+import re
 
 with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..",
                        "end_to_end_facts.json")) as facts_file:
@@ -40,6 +41,9 @@ SETTLE = TIMEOUT / 10
 RESUME_SETTLE = TIMEOUT / 4
 
 
+PPM_HEADER = re.compile(rb"P6\s+(\d+)\s+(\d+)\s+255\s")
+
+
 class Screenshot:
     def __init__(self, rgb, width=SIZE, height=SIZE):
         if len(rgb) != width * height * 3:
@@ -47,6 +51,14 @@ class Screenshot:
         self.rgb = rgb
         self.width = width
         self.height = height
+
+    @classmethod
+    def from_ppm(cls, ppm):
+        """A binary PPM picture, which carries its own size."""
+        header = PPM_HEADER.match(ppm)
+        if header is None:
+            raise ValueError("the grab is not a PPM picture")
+        return cls(ppm[header.end():], int(header[1]), int(header[2]))
 
     def pixel(self, x, y):
         i = (y * self.width + x) * 3

@@ -226,7 +226,6 @@ class SwaySession(Session):
         return SwayGame(self, binary, protocol_log)
 
 
-PPM_HEADER = re.compile(rb"P6\s+(\d+)\s+(\d+)\s+255\s")
 # The protocol log's lines (WAYLAND_DEBUG) that show the buffers the game commits.
 CREATE_BUFFER = re.compile(r"-> wl_shm_pool@\d+\.create_buffer\(new id wl_buffer@(\d+), "
                            r"\d+, (\d+), (\d+),")
@@ -282,7 +281,7 @@ class SwayGame(Game):
     def has_focus(self):
         return self.view()["focused"]
 
-    def grab(self, size, margin=0):
+    def grab(self, margin=0):
         """The window's part of the screen in pixels, as grim takes it, with a
         margin of this many of the desktop's units about it."""
         left, top, width, height = self.geometry()
@@ -290,13 +289,7 @@ class SwayGame(Game):
             height + 2 * margin
         ppm = self.session.run(["grim", "-g", f"{left},{top} {width}x{height}", "-t", "ppm",
                                 "-"]).stdout
-        header = PPM_HEADER.match(ppm)
-        if header is None:
-            raise CheckFailed("grim did not give a PPM picture")
-        shot = Screenshot(ppm[header.end():], int(header[1]), int(header[2]))
-        if size is not None and (shot.width, shot.height) != tuple(size):
-            raise ValueError(f"the shot is {shot.width}x{shot.height}, not {size[0]}x{size[1]}")
-        return shot
+        return Screenshot.from_ppm(ppm)
 
     def committed_buffers(self):
         """(width, height, buffer scale) of every buffer the game attached to a

@@ -198,7 +198,6 @@ class XGame(Game):
     def has_focus(self):
         return self.session.active_window() == self.window
 
-    def grab(self, size):
-        width, height = size or self.pixel_size()
-        grab = self.session.run(["import", "-window", str(self.window), "-depth", "8", "rgb:-"])
-        return Screenshot(grab.stdout, width, height)
+    def grab(self):
+        ppm = self.session.run(["import", "-window", str(self.window), "-depth", "8", "ppm:-"])
+        return Screenshot.from_ppm(ppm.stdout)
