@@ -279,6 +279,9 @@ class Game:
             time.sleep(0.03)
 
     def hold_until_exit(self, key, timeout=TIMEOUT):
+        """Holds key, given to the game: another program may have taken the
+        focus meanwhile, as an installer run beside it can under Wine."""
+        self.focus()
         with self.session.held(key):
             return self.wait_exit(timeout)
 
