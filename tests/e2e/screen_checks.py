@@ -84,7 +84,9 @@ class Screenshot:
 
 
 def is_title(shot):
-    return (shot.fraction(NAVY) > 0.2
+    """The title screen at its own size: a window still settling on its size can
+    show the title shrunk for a moment."""
+    return ((shot.width, shot.height) == (SIZE, SIZE) and shot.fraction(NAVY) > 0.2
             and shot.count(RED, TITLE_BANNER) > 2000
             and shot.count(OLIVE, (0, WALLS_LINE_Y - 8, SIZE, WALLS_LINE_Y + 9)) > 1000)
 
