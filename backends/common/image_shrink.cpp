@@ -42,10 +42,10 @@ ImageShrink::ImageShrink(int source_side, int side) : source_side_(source_side),
   first_tap_.push_back(taps_.size());
 }
 
-Span ImageShrink::RowsUnder(Span source_rows) const {
+Span RowsUnder(Span source_rows, int source_side, int side) {
   if (source_rows.empty()) return {};
-  return {source_rows.begin * side_ / source_side_,
-          (source_rows.end * side_ + source_side_ - 1) / source_side_};
+  return {source_rows.begin * side / source_side,
+          (source_rows.end * side + source_side - 1) / source_side};
 }
 
 // Of shown row `row`, the weighted sums of each picture column's channels.

@@ -13,16 +13,16 @@
 
 namespace brenmoor {
 
+// The rows of a square picture of `source_side` pixels shrunk to `side` that
+// these picture rows lie under: all that a change of them can change.
+Span RowsUnder(Span source_rows, int source_side, int side);
+
 class ImageShrink {
  public:
   // From a square picture of `source_side` pixels to one of `side`, no larger.
   ImageShrink(int source_side, int side);
 
   int side() const { return side_; }
-
-  // The rows of the shrunk picture that these picture rows lie under: all
-  // that a change of them can change.
-  Span RowsUnder(Span source_rows) const;
 
   // Writes these rows of the shrunk picture, `side` pixels each, into `out`,
   // its top left pixel, with rows `out_stride` pixels apart; `source` is the

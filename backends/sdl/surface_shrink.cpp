@@ -21,7 +21,7 @@ Span ShrinkChangedRows(const Canvas& image, SDL_Surface& surface, Placement plac
   const Span band = since == 0 ? Span{0, Canvas::HEIGHT} : image.RowsChangedSince(since);
   if (band.empty()) return band;
   const ImageShrink shrink(Canvas::WIDTH, place.side);
-  const Span rows = shrink.RowsUnder(band);
+  const Span rows = ShrunkRows(band, place);
   std::uint8_t* corner = SurfacePixel(surface, place.left, place.top);
   // Colours are 0x00RRGGBB, byte for byte what this layout holds.
   if (surface.format->format == SDL_PIXELFORMAT_RGB888) {
@@ -38,7 +38,7 @@ Span ShrinkChangedRows(const Canvas& image, SDL_Surface& surface, Placement plac
 }
 
 Span ShrunkRows(Span band, Placement place) {
-  return ImageShrink(Canvas::WIDTH, place.side).RowsUnder(band);
+  return RowsUnder(band, Canvas::WIDTH, place.side);
 }
 
 }  // namespace brenmoor

@@ -17,7 +17,7 @@ ShrunkPage::ShrunkPage(int side)
 // so the page's R, G and B shrink as the image's colours would, each in its
 // own byte; the fourth byte, which it leaves at 0, is set opaque again.
 Span ShrunkPage::Update(const PageImage& page, Span image_rows) {
-  const Span rows = shrink_.RowsUnder(image_rows);
+  const Span rows = RowsUnder(image_rows, Canvas::WIDTH, side());
   shrink_.Shrink(reinterpret_cast<const Color*>(page.bytes()), rows, rgba_.data(), side());
   const auto begin = rgba_.begin() + std::ptrdiff_t(rows.begin) * side();
   const auto end = rgba_.begin() + std::ptrdiff_t(rows.end) * side();

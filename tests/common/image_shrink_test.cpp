@@ -102,7 +102,7 @@ TEST(ImageShrink, AChangedRowReachesTheRowsItLiesUnder) {
       {561, 320, {5, 5}, {0, 0}},
   };
   for (const RowsCase& c : cases) {
-    const Span rows = ImageShrink(c.source_side, c.side).RowsUnder(c.source_rows);
+    const Span rows = RowsUnder(c.source_rows, c.source_side, c.side);
     EXPECT_TRUE(rows.begin == c.expected.begin && rows.end == c.expected.end)
         << c.source_side << " -> " << c.side << " rows " << c.source_rows.begin << "-"
         << c.source_rows.end << " gave " << rows.begin << "-" << rows.end;
