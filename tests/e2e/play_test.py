@@ -92,8 +92,7 @@ def full_screen_after_focus_back(session, game):
     as a click would, takes its own chord again: Alt+Enter."""
     left, top = game.origin()
     other = session.open_other_window(left + COVERED[0], top + COVERED[1])
-    screen = tuple(int(side) for side in session.screen.split("x"))
-    game.switch_full_screen(lambda shot: (shot.width, shot.height) == screen,
+    game.switch_full_screen(lambda shot: (shot.width, shot.height) == session.screen_size,
                             "the game on the whole screen once it has the focus back")
     other.close()
 

@@ -326,9 +326,8 @@ def main():
             default_install(session, installer, args.exe, file_version)
             install_beside_players_file(installer)
             upgrade(session, installer, args)
-    except (CheckFailed, subprocess.TimeoutExpired) as error:
-        print(f"FAILED: {error}", file=sys.stderr)
-        return 1
+    except (CheckFailed, subprocess.TimeoutExpired):
+        return 1  # the session has said why
     print("installer: passed")
     return 0
 

@@ -157,9 +157,8 @@ def main():
             shutil.rmtree(folder)
             if found:
                 raise CheckFailed(f"planted DLLs were loaded: {', '.join(found)}")
-    except (CheckFailed, subprocess.TimeoutExpired) as error:
-        print(f"FAILED: {error}", file=sys.stderr)
-        return 1
+    except (CheckFailed, subprocess.TimeoutExpired):
+        return 1  # the session has said why
     print("planted-dlls: passed")
     return 0
 
