@@ -15,7 +15,7 @@ import sys
 import tempfile
 import time
 
-from screen_checks import HOLD, RESUME_SETTLE, SETTLE, SIZE, TIMEOUT, is_title
+from tools.desktops.screen_checks import HOLD, RESUME_SETTLE, SETTLE, SIZE, TIMEOUT, is_title
 
 WINDOW_TITLE = "Brenmoor Snake"
 # A desktop's first start on a fresh machine reads its programs and fonts from
@@ -311,10 +311,10 @@ def open_session(args, screen, both_displays=False, focus_new_windows=True):
     display of the other kind beside the session's own (on the X session, one
     that no compositor serves)."""
     if args.session == "sway":
-        from sway_session import SwaySession
+        from tools.desktops.sway_session import SwaySession
         return SwaySession(args.failure_dir, screen, other_window=args.other_window,
                            x_display=both_displays, focus_new_windows=focus_new_windows)
-    from x_session import XSession
+    from tools.desktops.x_session import XSession
     return XSession(args.failure_dir, args.wine_prefix, screen, dead_wayland=both_displays,
                     focus_new_windows=focus_new_windows)
 

@@ -6,7 +6,7 @@ import json
 import os
 import re
 
-with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..",
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests",
                        "end_to_end_facts.json")) as facts_file:
     FACTS = json.load(facts_file)
 
