@@ -189,9 +189,9 @@ class Session:
 
 class Game:
     """The game's process and window on a session. A session's own kind gives
-    grab() (a Screenshot of the window, of the size it has), geometry() (the window's position and size on
-    the screen, in the desktop's units), pixel_size() (its size in pixels),
-    window_system(), focus() and has_focus()."""
+    grab() (a Screenshot of the window, of the size it has), geometry() (the
+    window's position and size on the screen, in the desktop's units),
+    pixel_size() (its size in pixels), window_system(), focus() and has_focus()."""
 
     def __init__(self, session, process, stderr):
         self.session = session

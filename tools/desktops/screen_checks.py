@@ -174,7 +174,8 @@ def _black_outside(shot, left, top, side):
     black_row = bytes(shot.width * 3)
     for y in range(shot.height):
         if top <= y < top + side:
-            if any(shot.row(y, a, b).strip(b"\0") for a, b in ((0, left), (left + side, shot.width))):
+            margins = ((0, left), (left + side, shot.width))
+            if any(shot.row(y, a, b).strip(b"\0") for a, b in margins):
                 return False
         elif shot.row(y) != black_row:
             return False
