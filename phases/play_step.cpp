@@ -33,8 +33,8 @@ bool StepDue(Game& game) {
   return true;
 }
 
-// The interlude the step led to, if any; the picture drawn after it shows the
-// dying snake's banner.
+// The interlude the step leads to, if any; set before the board is drawn, which
+// shows the lives banner while the snake is dying.
 void FollowStep(Game& game, StepEnd end) {
   if (end.life_lost) {
     game.dying_frames = DYING_FRAMES;
