@@ -249,6 +249,10 @@ def resolve(root, including, kind, name):
     return None
 
 
+SYSTEM_HEADER = "system header"
+HAND_SET_PATH = "hand-set path"
+
+
 class Reference:
     """An include or an import: its line, how it reads, the repository file it
     names (None for a system, third-party or standard one) and, for those, what
@@ -259,10 +263,6 @@ class Reference:
         self.shown = shown
         self.target = target
         self.outside = outside
-
-
-SYSTEM_HEADER = "system header"
-HAND_SET_PATH = "hand-set path"
 
 
 def includes(root, path):
@@ -297,7 +297,7 @@ def module_file(root, base, dotted):
 
 
 def imported_names(tree):
-    """(line, the dotted names a statement may import, first the likeliest) per import."""
+    """(line, the module named, the dotted names it may bring, likeliest first) per import."""
     for node in ast.walk(tree):
         if isinstance(node, ast.Import):
             for alias in node.names:
@@ -329,6 +329,24 @@ def module_stems(root):
     return stems - set(sys.stdlib_module_names)
 
 
+def reference_problems(path, row, reference, rows):
+    """What is wrong with one include or import of a file of the row."""
+    place = f"{path}:{reference.line}: {reference.shown}"
+    problems = []
+    if reference.outside == HAND_SET_PATH:
+        problems.append(f"{place}, which only a hand-set path finds: name it from the "
+                        f"repository's root")
+    if reference.target is None:
+        if reference.outside == SYSTEM_HEADER and not may_use_system_headers(row):
+            problems.append(f"{place}, a {SYSTEM_HEADER}, which only backends/, app/ and the "
+                            f"folders that may include a backend may")
+    elif not reaches(row, reference.target, rows):
+        target_row = row_of(reference.target, rows)
+        where = f"`{target_row.folder}`" if target_row else "no folder of the table"
+        problems.append(f"{place}, of {where}, which `{row.folder}` may not include")
+    return problems
+
+
 def check(root):
     rows = read_table(root)
     problems = []
@@ -349,23 +367,11 @@ def check(root):
             problems.append(f"{path}:1: lies in no folder of the layer table")
             continue
         for reference in found:
-            number, shown, target = reference.line, reference.shown, reference.target
-            if reference.outside == HAND_SET_PATH:
-                problems.append(f"{path}:{number}: {shown}, which only a hand-set path finds: "
-                                f"name it from the repository's root")
-            if target is None:
-                if reference.outside == SYSTEM_HEADER and not may_use_system_headers(row):
-                    problems.append(f"{path}:{number}: {shown}, a {SYSTEM_HEADER}, which only "
-                                    f"backends/, app/ and the folders that may include a "
-                                    f"backend may")
-                continue
-            target_row = row_of(target, rows)
-            if not reaches(row, target, rows):
-                where = f"`{target_row.folder}`" if target_row else "no folder of the table"
-                problems.append(f"{path}:{number}: {shown}, of {where}, "
-                                f"which `{row.folder}` may not include")
+            problems += reference_problems(path, row, reference, rows)
+            target_row = row_of(reference.target, rows) if reference.target else None
             if target_row is not None and target_row is not row:
-                crossings.setdefault((row.folder, target_row.folder), (path, number, shown))
+                crossings.setdefault((row.folder, target_row.folder),
+                                     (path, reference.line, reference.shown))
     for (source, target), (path, number, shown) in sorted(crossings.items()):
         back = crossings.get((target, source))
         if back and source < target:
