@@ -13,7 +13,7 @@ shown beside. On sway, the launch is timed by sway's IPC, which reports a
 window when its first picture is committed and so maps it.
 
 Usage: bench/wayland_figures.py [BUILD_DIR]   (default: build, with benchmarks)
-Needs what the end-to-end tests need on both desktops (tests/e2e/).
+Needs what the end-to-end tests need on both desktops (tools/desktops/).
 """
 
 import json
@@ -28,7 +28,7 @@ from figures.benchmarks import benchmark_medians
 from figures.keys import KEY_HOLD, NSNAKE_KEYS, press_every_second
 from figures.measurement import Usage, machine, measure
 from figures.x_desktop import CheckFailed, Desktop
-from sway_session import SwaySession  # in tests/e2e/, which figures puts on the path
+from tools.desktops.sway_session import SwaySession
 
 RUNS = 5
 SETTLE_SECONDS = 3.0

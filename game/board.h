@@ -9,7 +9,6 @@
 namespace brenmoor {
 
 inline constexpr int BOARD_SIZE = 33;  // rows and columns 0..32; the play area is 1..31
-inline constexpr int CELL_PIXELS = 17;
 
 // Body cells hold the heading by which the snake left them.
 inline constexpr std::int32_t DIR_UP = 0;

@@ -2,10 +2,15 @@
 #pragma once
 
 #include "game/game.h"
+#include "graphics/canvas.h"
 
 namespace brenmoor {
 
-class Canvas;
+// A cell's side on the canvas.
+inline constexpr int CELL_PIXELS = 17;
+static_assert(BOARD_SIZE * CELL_PIXELS == Canvas::WIDTH &&
+                  BOARD_SIZE * CELL_PIXELS == Canvas::HEIGHT,
+              "the board's cells fill the canvas");
 
 // Puts the pause banner over the picture as it stands.
 void DrawPauseBanner(Canvas& canvas);

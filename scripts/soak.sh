@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The long reliability run, not part of the test command (about an hour): the
 # soak of random games in the sanitizer build, then each libFuzzer target for
-# ten minutes, then two minutes of a seeded monkey on the web page. Stops at the first fault and says how to reproduce it. Its logs
-# and the fuzzers' growing corpora stay in soak-out/.
+# ten minutes, then two minutes of a seeded monkey on the web page. Stops at
+# the first fault and says how to reproduce it. Its logs and the fuzzers'
+# growing corpora stay in soak-out/.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 

@@ -18,9 +18,7 @@ void TformSnake::FormCreate() {
   EnterTitle(game);
   // The window shows the title's field from the moment it appears, even
   // before it has the focus that frames wait for.
-  platform_.Present(paint_buffer);
-  paint_buffer.NewColumnRecord();
-  ShowScene();
+  ShowFrame();
   platform_.SetIdleHandler([this](bool& done) { AppIdle(done); });
 }
 
@@ -54,11 +52,15 @@ void TformSnake::AppIdle(bool& done) {
 
 void TformSnake::RunDueFrame() {
   game.phase(game);
+  ShowFrame();
+  AdvanceFrameDue(game, game.frame_due + FRAME_MS);
+}
+
+void TformSnake::ShowFrame() {
   platform_.Present(paint_buffer);
   // The presents read which columns each frame drew on.
   paint_buffer.NewColumnRecord();
   ShowScene();
-  AdvanceFrameDue(game, game.frame_due + FRAME_MS);
 }
 
 void TformSnake::ShowScene() {

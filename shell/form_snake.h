@@ -31,6 +31,9 @@ class TformSnake {
 
  private:
   void RunDueFrame();
+  // Presents the picture and tells the platform its scene: the one place that
+  // shows a frame, the first one too.
+  void ShowFrame();
   // Tells the platform the scene the current phase shows, when it changed.
   void ShowScene();
 

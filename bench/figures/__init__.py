@@ -4,6 +4,6 @@ the game's and the references' sessions, and the tables."""
 import os
 import sys
 
-# The desktops are the end-to-end tests' own, kept beside them, where they import them.
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(
-    os.path.abspath(__file__)))), "tests", "e2e"))
+# The scripts run from bench/; the desktops they share with the end-to-end tests
+# (tools/desktops/) are named from the repository's root, as the tests name them.
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))

@@ -6,7 +6,7 @@ import sys
 import tempfile
 import time
 
-from x_session import wait_for
+from tools.desktops.x_session import wait_for
 
 
 def play_sh_to_window(desktop, repository):

@@ -3,8 +3,8 @@ screen, standing still, play at level 1 and at level 90."""
 import subprocess
 import time
 
-from desktop_session import stop
-from x_session import WINDOW_TITLE, wait_for
+from tools.desktops.desktop_session import stop
+from tools.desktops.x_session import WINDOW_TITLE, wait_for
 
 from figures.keys import KEY_HOLD, NSNAKE_KEYS, press_every_second
 from figures.measurement import measure, peak_kib

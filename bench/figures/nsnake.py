@@ -5,7 +5,7 @@ import shutil
 import subprocess
 import time
 
-from x_session import wait_for
+from tools.desktops.x_session import wait_for
 
 from figures.game_sessions import SETTLE_SECONDS
 from figures.keys import NSNAKE_KEYS, press_every_second

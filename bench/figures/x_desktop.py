@@ -4,8 +4,8 @@ import ctypes.util
 import sys
 import time
 
-from desktop_session import stop
-from x_session import CheckFailed, XSession, wait_for
+from tools.desktops.desktop_session import stop
+from tools.desktops.x_session import CheckFailed, XSession, wait_for
 
 from figures.measurement import quiet_environment
 

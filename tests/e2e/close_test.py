@@ -4,7 +4,7 @@ compositor) ends the game with exit code 0, as Escape does."""
 
 import sys
 
-from desktop_session import CheckFailed, run_game_check
+from tools.desktops.desktop_session import CheckFailed, run_game_check
 
 
 def close_window(session, game, _title):

@@ -8,8 +8,8 @@ draws the doubled picture, not the compositor."""
 
 import sys
 
-from desktop_session import CheckFailed, run_game_check
-from screen_checks import SIZE, enlarged_image, is_title
+from tools.desktops.desktop_session import CheckFailed, run_game_check
+from tools.desktops.screen_checks import SIZE, enlarged_image, is_title
 
 FACTOR = 2
 SCREEN = "1280x1200"  # at scale 2 on sway, 640 x 600 units: room for the window

@@ -6,8 +6,8 @@ from it (no_focus), where a window is mapped only once a picture is committed.""
 
 import sys
 
-from desktop_session import CheckFailed, run_game_check, wait_still
-from screen_checks import NAVY, STILL_FOR, is_title
+from tools.desktops.desktop_session import CheckFailed, run_game_check, wait_still
+from tools.desktops.screen_checks import NAVY, STILL_FOR, is_title
 
 
 def title_field(shot):

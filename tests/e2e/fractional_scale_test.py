@@ -7,8 +7,8 @@ sharp, from edge to edge with no black frame about it; its frames go on."""
 
 import sys
 
-from desktop_session import CheckFailed, run_game_check, wait_for
-from screen_checks import SIZE, framed_picture, is_title
+from tools.desktops.desktop_session import CheckFailed, run_game_check, wait_for
+from tools.desktops.screen_checks import SIZE, framed_picture, is_title
 
 SCALE = 1.5
 # The desktop's units about the window in a shot: at 150 % grim may start the

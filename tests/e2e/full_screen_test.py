@@ -6,8 +6,8 @@ switches, and the chord starts no game."""
 
 import sys
 
-from desktop_session import CheckFailed, run_game_check
-from screen_checks import SIZE, enlarged_image, is_title
+from tools.desktops.desktop_session import CheckFailed, run_game_check
+from tools.desktops.screen_checks import SIZE, enlarged_image, is_title
 
 SCREEN = (1280, 1200)
 FACTOR = 2  # the largest whole factor of 561 that fits 1200

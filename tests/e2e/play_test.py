@@ -7,10 +7,11 @@ the focus, Alt+Enter once the focus is back and quitting with Escape."""
 import sys
 import time
 
-from screen_checks import (MODE_LINE_Y, PAST_LOCKOUT, RESUME_SETTLE, START_CELL, STILL_FOR,
-                           TURN_HOLD, WALLS_LINE_Y, box_unchanged, head_cell, same_area,
-                           shows_level_banner, shows_pause_banner, text_box_width)
-from desktop_session import CheckFailed, run_game_check, wait_still
+from tools.desktops.desktop_session import CheckFailed, run_game_check, wait_still
+from tools.desktops.screen_checks import (MODE_LINE_Y, PAST_LOCKOUT, RESUME_SETTLE, START_CELL,
+                                          STILL_FOR, TURN_HOLD, WALLS_LINE_Y, box_unchanged,
+                                          head_cell, same_area, shows_level_banner,
+                                          shows_pause_banner, text_box_width)
 
 COVERED = (20, 420, 200, 500)  # left, top, right, bottom: a corner the snake stays away from
 

@@ -12,10 +12,10 @@ so here the scale changes under the window by a move."""
 
 import sys
 
-from desktop_session import CheckFailed, run_game_check, wait_for
+from tools.desktops.desktop_session import CheckFailed, run_game_check, wait_for
 from desktop_scale_test import enlarged_title
 from fractional_scale_test import fills_the_window
-from screen_checks import SIZE, is_title
+from tools.desktops.screen_checks import SIZE, is_title
 
 SCREEN = "1280x1200"
 FIRST_OUTPUT = "HEADLESS-1"

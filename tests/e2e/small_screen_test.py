@@ -6,8 +6,8 @@ black, and the frames go on."""
 
 import sys
 
-from desktop_session import CheckFailed, run_game_check
-from screen_checks import is_shrunk_title, shrunk_image
+from tools.desktops.desktop_session import CheckFailed, run_game_check
+from tools.desktops.screen_checks import is_shrunk_title, shrunk_image
 
 SCREEN = (480, 400)
 

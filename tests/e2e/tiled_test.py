@@ -6,8 +6,8 @@ go on."""
 
 import sys
 
-from desktop_session import CheckFailed, run_game_check
-from screen_checks import enlarged_image, is_title
+from tools.desktops.desktop_session import CheckFailed, run_game_check
+from tools.desktops.screen_checks import enlarged_image, is_title
 
 FACTOR = 2
 

@@ -6,8 +6,8 @@ frames going on, then the board with the ring wall on all four sides."""
 
 import sys
 
-from desktop_session import run_game_check, wait_for
-from screen_checks import SIZE, is_shrunk_title, ring_wall_seen, shrunk_image
+from tools.desktops.desktop_session import run_game_check, wait_for
+from tools.desktops.screen_checks import SIZE, is_shrunk_title, ring_wall_seen, shrunk_image
 
 SCREEN = "1280x800"
 TILES = 4

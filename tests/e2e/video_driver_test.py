@@ -7,7 +7,7 @@ on standard error. Then Escape ends it with code 0."""
 
 import sys
 
-from desktop_session import CheckFailed, run_game_check
+from tools.desktops.desktop_session import CheckFailed, run_game_check
 
 FALLBACK_LINE = "cannot start on Wayland"
 

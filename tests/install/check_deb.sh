@@ -35,7 +35,8 @@ done <<<"$contents"
 unpacked="$(mktemp -d)"
 trap 'rm -rf "$unpacked"' EXIT
 dpkg-deb --extract "$deb" "$unpacked"
-if readelf --section-headers "$unpacked/usr/games/brenmoor-snake" | grep -qE '\.symtab|\.debug_'; then
+binary="$unpacked/usr/games/brenmoor-snake"
+if readelf --section-headers "$binary" | grep -qE '\.symtab|\.debug_'; then
   fail "the binary is not stripped"
 fi
 

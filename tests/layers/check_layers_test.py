@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Shows that the layer check bites: runs it on a small made-up tree, under this
-repository's own CONVENTIONS.md, with one include of each kind it must refuse
-beside includes it must let through, and expects exactly the refused ones,
-each named by file and line.
+repository's own CONVENTIONS.md, with one include, import and long line of each
+kind it must refuse beside ones it must let through, and expects exactly the
+refused ones, each named by file and line.
 Usage: check_layers_test.py [--root DIR]"""
 import argparse
 import os
@@ -18,6 +18,12 @@ SYSTEM_HEADER = "system header"
 EACH_OTHER = "include each other"
 NO_FOLDER = "no folder of the layer table"
 SHIPPING = "what ships the game goes to packaging/"
+HAND_SET_PATH = "only a hand-set path finds"
+TOO_LONG = "past the 100"
+
+# Lines of 100 columns, let through, and of 101, refused where they are measured.
+FULL = "x" * 100
+OVER = "x" * 101
 
 # The made-up tree: each file opens with its purpose line, as the sources do.
 FILES = {
@@ -68,6 +74,24 @@ FILES = {
     "bench/board_bench.cpp": ["// Board bench.", '#include "game/board.h"',
                               "#include <X11/Xlib.h>"],
     "cmake/embedded.cpp": ["// Outside.", "#include <cstddef>"],
+    "tools/desktops/__init__.py": ['"""Desktops."""'],
+    "tools/desktops/session.py": ['"""A desktop."""', "import json",
+                                  "from tools.desktops.shot import Shot",
+                                  "from bench.figures.tables import TABLE"],
+    "tools/desktops/shot.py": ['"""A shot."""', f"# {FULL[2:]}", f"# {OVER[2:]}"],
+    "bench/figures/__init__.py": ['"""Figures."""'],
+    "bench/figures/tables.py": ['"""Tables."""', "from figures.shared import SHARED"],
+    "bench/figures/shared.py": ['"""Shared."""'],
+    "tests/e2e/scene_test.py": ['"""A scene."""', "import helper",
+                                "from tools.desktops.session import Session",
+                                "from shot import Shot", "def session():",
+                                "    from session import Session"],
+    "tests/e2e/helper.py": ['"""Helps."""'],
+    "tests/web/scene.mjs": ["// A scene.", f"// {OVER[3:]}"],
+    "tests/web/package-lock.json": [f'{{"{OVER[4:]}": 1}}'],
+    "docs/guide.md": ["# A guide", f"| {OVER[2:]}", OVER],
+    "scripts/run": ["#!/bin/sh", f"# {OVER[2:]}"],
+    "scripts/notes": ["Notes", OVER],
 }
 
 # (file, line of the file, what the message says): every problem of the tree.
@@ -84,6 +108,13 @@ EXPECTED = [
     ("cmake/embedded.cpp", "// Outside.", NO_FOLDER),
     ("backends/web/manifest.webmanifest.in", '{"name": "@TITLE@"}', SHIPPING),
     ("backends/win32/setup.nsi.in", "; The installer.", SHIPPING),
+    ("tools/desktops/session.py", "from bench.figures.tables import TABLE", LAYER_BREAK),
+    ("tools/desktops/shot.py", f"# {OVER[2:]}", TOO_LONG),
+    ("tests/e2e/scene_test.py", "from shot import Shot", HAND_SET_PATH),
+    ("tests/e2e/scene_test.py", "    from session import Session", HAND_SET_PATH),
+    ("tests/web/scene.mjs", f"// {OVER[3:]}", TOO_LONG),
+    ("docs/guide.md", OVER, TOO_LONG),
+    ("scripts/run", f"# {OVER[2:]}", TOO_LONG),
 ]
 
 GRAPHICS_ROW = re.compile(r"^(\| `graphics/` \|.*\| )nothing( \|)$", re.MULTILINE)

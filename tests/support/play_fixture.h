@@ -14,6 +14,7 @@
 #include "phases/phases.h"
 #include "phases/start_game.h"
 #include "platform/random_source.h"
+#include "screens/board_renderer.h"
 #include "tests/support/board_cell.h"
 #include "tests/support/test_game.h"
 

@@ -84,7 +84,8 @@ async function refitsWithoutTheButtonsLine(page) {
   await waitForWidth(page, SIZE, 'with the button back');
 }
 
-await runPageCheck(process.argv.slice(2), () => openBrowser(null, WINDOW_ARGS), async (page, site) => {
+const openWindow = () => openBrowser(null, WINDOW_ARGS);
+await runPageCheck(process.argv.slice(2), openWindow, async (page, site) => {
   await fullScreenAndBack(page, site.url);
   await refitsWithoutTheButtonsLine(page);
   await pressEscape(page);

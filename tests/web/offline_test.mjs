@@ -43,7 +43,8 @@ function anotherSite(siteDir) {
   cpSync(siteDir, dir, { recursive: true });
   writeFileSync(join(dir, 'LICENSE.txt'), `${readFileSync(join(dir, 'LICENSE.txt'))}\n`);
   const worker = readFileSync(join(dir, 'sw.js'), 'utf8');
-  writeFileSync(join(dir, 'sw.js'), worker.replace(/const CACHE = '([^']*)'/, "const CACHE = '$1-next'"));
+  const nextWorker = worker.replace(/const CACHE = '([^']*)'/, "const CACHE = '$1-next'");
+  writeFileSync(join(dir, 'sw.js'), nextWorker);
   return dir;
 }
 

@@ -110,15 +110,17 @@ function makeScrollable(page) {
 async function checkCanvasSize(page, window, expected) {
   await page.setViewportSize(window);
   const width = () => page.evaluate(() => document.getElementById('game').clientWidth);
+  const inWindow = `in a ${window.width} x ${window.height} window`;
   await waitFor(async () => await width() === expected,
-                `the canvas to be ${expected} px wide in a ${window.width} x ${window.height} window`,
+                `the canvas to be ${expected} px wide ${inWindow}`,
   ).catch(async (error) => {
     throw new CheckFailed(`${error.message}; it is ${await width()} px`);
   });
 }
 
 async function checkOptionKeys(game, title) {
-  const noWalls = await game.pressUntil('KeyW', widened(title, WALLS_LINE_Y), 'W to remove the walls');
+  const noWalls =
+    await game.pressUntil('KeyW', widened(title, WALLS_LINE_Y), 'W to remove the walls');
   await sleep(PAST_LOCKOUT_MS);
   await game.pressUntil('F4', sameBox(title, WALLS_LINE_Y), 'F4 to bring the walls back');
   await sleep(PAST_LOCKOUT_MS);
@@ -197,7 +199,8 @@ async function play(page, url) {
   await startLevel(game);
   await steer(game);
   await pauseAndResume(game);
-  check(String(await game.scroll()) === '0,0', `the game's keys scrolled the page to ${await game.scroll()}`);
+  const scroll = String(await game.scroll());
+  check(scroll === '0,0', `the game's keys scrolled the page to ${scroll}`);
   await standStillWithoutFocus(game);
   await endAndStartAgain(game, title);
   await checkCanvasSize(page, LARGE_WINDOW, 2 * SIZE);

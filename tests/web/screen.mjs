@@ -1,6 +1,7 @@
 // Reads the game's canvas (561 x 561) by its pixels, as the desktop's
-// end-to-end checks read its window; the facts it reads by, and the checks'
-// times, come from tests/end_to_end_facts.json, which those checks read too.
+// end-to-end checks (tools/desktops/screen_checks.py) read its window; the facts
+// it reads by, and the checks' times, come from tests/end_to_end_facts.json,
+// which those checks read too.
 import { readFileSync } from 'node:fs';
 
 const FACTS = JSON.parse(readFileSync(new URL('../end_to_end_facts.json', import.meta.url)));
@@ -14,7 +15,12 @@ const { board: BOARD, level_box: LEVEL_BOX, pause_box: PAUSE_BOX } = FACTS.colou
 export const HEAD_OUTLINES = new Set(FACTS.colours.head_outlines.map(String));
 
 export const { walls_y: WALLS_LINE_Y, mode_y: MODE_LINE_Y } = FACTS.title_lines;
+// A line's box about its centre row.
+const [BOX_TOP, BOX_BOTTOM] = FACTS.title_lines.box_rows;
+const PADDING_ROW = FACTS.title_lines.padding_row;
+const TITLE_CHECK = FACTS.title_check;
 const BANNER_AREA = FACTS.banner_area;
+const BANNER_CHECK = FACTS.banner_check;
 export const START_CELL = FACTS.start_cell;
 
 // The key lockout shows nowhere on the screen: checks wait it out.
@@ -31,20 +37,24 @@ export const SETTLE_MS = TIMEOUT_MS / 10;
 export const RESUME_SETTLE_MS = TIMEOUT_MS / 4;
 
 export class Shot {
-  constructor(rgb) {
-    if (rgb.length !== SIZE * SIZE * 3) throw new Error(`canvas has ${rgb.length} bytes`);
+  constructor(rgb, width = SIZE, height = SIZE) {
+    if (rgb.length !== width * height * 3) {
+      throw new Error(`canvas has ${rgb.length} bytes, not ${width}x${height} RGB`);
+    }
     this.rgb = rgb;
+    this.width = width;
+    this.height = height;
   }
 
   pixel(x, y) {
-    const i = (y * SIZE + x) * 3;
+    const i = (y * this.width + x) * 3;
     return [this.rgb[i], this.rgb[i + 1], this.rgb[i + 2]];
   }
 
   // Byte by byte: a check counts colours over the whole picture at each look,
   // and looks half a second long on a loaded machine missed the level's banner.
   is(x, y, [red, green, blue]) {
-    const i = (y * SIZE + x) * 3;
+    const i = (y * this.width + x) * 3;
     return this.rgb[i] === red && this.rgb[i + 1] === green && this.rgb[i + 2] === blue;
   }
 
@@ -62,8 +72,8 @@ export class Shot {
 
   sameArea(other, [left, top, right, bottom]) {
     for (let y = top; y < bottom; y++) {
-      const start = (y * SIZE + left) * 3;
-      const end = (y * SIZE + right) * 3;
+      const start = (y * this.width + left) * 3;
+      const end = (y * this.width + right) * 3;
       if (this.rgb.compare(other.rgb, start, end, start, end) !== 0) return false;
     }
     return true;
@@ -74,16 +84,20 @@ export class Shot {
   }
 }
 
+// The title screen at its own size: a window still settling on its size can
+// show the title shrunk for a moment.
 export function isTitle(shot) {
-  return shot.fraction(NAVY) > 0.2 &&
-    shot.count(RED, [100, 80, 461, 105]) > 2000 &&
-    shot.count(OLIVE, [0, WALLS_LINE_Y - 8, SIZE, WALLS_LINE_Y + 9]) > 1000;
+  const wallsBox = [0, WALLS_LINE_Y + BOX_TOP, SIZE, WALLS_LINE_Y + BOX_BOTTOM];
+  return shot.width === SIZE && shot.height === SIZE &&
+    shot.fraction(NAVY) > TITLE_CHECK.navy_share &&
+    shot.count(RED, TITLE_CHECK.name_banner) > TITLE_CHECK.red_in_banner &&
+    shot.count(OLIVE, wallsBox) > TITLE_CHECK.olive_on_walls_line;
 }
 
 // Columns [left, right) of the olive box of the title line centred on y,
 // measured along a padding row above the letters, from the centre outward.
 export function textBoxSpan(shot, centreY) {
-  const y = centreY - 7;
+  const y = centreY + PADDING_ROW;
   let left = Math.floor(SIZE / 2);
   let right = left;
   if (!shot.is(left, y, OLIVE)) return [left, left];
@@ -101,15 +115,16 @@ export function textBoxWidth(shot, centreY) {
 // shorter text leaves the ends of a longer one beside its box.
 export function boxUnchanged(shot, reference, centreY) {
   const [left, right] = textBoxSpan(reference, centreY);
-  return shot.sameArea(reference, [left, centreY - 8, right, centreY + 9]);
+  return shot.sameArea(reference, [left, centreY + BOX_TOP, right, centreY + BOX_BOTTOM]);
 }
 
 export function showsLevelBanner(shot) {
-  return shot.fraction(BOARD) > 0.5 && shot.count(LEVEL_BOX, BANNER_AREA) > 300;
+  return shot.fraction(BOARD) > BANNER_CHECK.board_share &&
+    shot.count(LEVEL_BOX, BANNER_AREA) > BANNER_CHECK.box_pixels;
 }
 
 export function showsPauseBanner(shot) {
-  return shot.count(PAUSE_BOX, BANNER_AREA) > 300;
+  return shot.count(PAUSE_BOX, BANNER_AREA) > BANNER_CHECK.box_pixels;
 }
 
 // [row, column] of the snake's head, found by its rim at the middle of the

@@ -22,7 +22,8 @@ function fakeWakeLock() {
       return Promise.resolve(lock);
     },
   };
-  Object.defineProperty(Navigator.prototype, 'wakeLock', { configurable: true, get: () => wakeLock });
+  Object.defineProperty(Navigator.prototype, 'wakeLock',
+                        { configurable: true, get: () => wakeLock });
 }
 
 async function press(page, key) {

@@ -24,10 +24,8 @@ import shutil
 import subprocess
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-
-from screen_checks import SIZE, TIMEOUT, is_title  # noqa: E402
-from x_session import CheckFailed, XSession, wait_for  # noqa: E402
+from tools.desktops.screen_checks import SIZE, TIMEOUT, is_title
+from tools.desktops.x_session import CheckFailed, XSession, wait_for
 
 # A whole install, or Wine's first start in a prefix, on a loaded machine.
 WINE_TIMEOUT = 6 * TIMEOUT

@@ -9,13 +9,11 @@ import os
 import shutil
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-
-from desktop_session import wait_still  # noqa: E402
-from play_test import head_moved, start_level  # noqa: E402
-from screen_checks import (FACTS, START_CELL, STILL_FOR, head_cell, is_title,  # noqa: E402
-                           shows_pause_banner)
-from x_session import CheckFailed, XSession  # noqa: E402
+from tests.e2e.play_test import head_moved, start_level
+from tools.desktops.desktop_session import wait_still
+from tools.desktops.screen_checks import (FACTS, START_CELL, STILL_FOR, head_cell, is_title,
+                                          shows_pause_banner)
+from tools.desktops.x_session import CheckFailed, XSession
 
 # XInput's bits, as its documentation lists them.
 DPAD_UP = 0x0001

@@ -18,12 +18,10 @@ import shutil
 import subprocess
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-
-from installer_test import EXE, Installer, installed_folder  # noqa: E402
-from known_dlls import KNOWN_DLLS  # noqa: E402
-from screen_checks import is_title, shows_level_banner  # noqa: E402
-from x_session import CheckFailed, XSession  # noqa: E402
+from installer_test import EXE, Installer, installed_folder
+from known_dlls import KNOWN_DLLS
+from tools.desktops.screen_checks import is_title, shows_level_banner
+from tools.desktops.x_session import CheckFailed, XSession
 
 COMMONLY_PLANTED = {"version.dll", "uxtheme.dll", "dwmapi.dll", "cryptbase.dll"}
 # Wine's own Known DLLs load some names as a process starts, before any of the

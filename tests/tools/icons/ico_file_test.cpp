@@ -14,7 +14,7 @@ TEST(IcoFile, PacksAPictureAsABottomUpDibWithAnEmptyMask) {
       0, 0, 1, 0, 1, 0,                                   // an icon directory of one image
       2, 2, 0, 0, 1, 0, 32, 0,                            // 2 x 2, no palette, 1 plane, 32 bits
       64, 0, 0, 0, 22, 0, 0, 0,                           // 64 bytes, right after the directory
-      40, 0, 0, 0, 2, 0, 0, 0, 4, 0, 0, 0,                // header size, width, height of both halves
+      40, 0, 0, 0, 2, 0, 0, 0, 4, 0, 0, 0,                // header size, width, both halves' height
       1, 0, 32, 0,                                        // 1 plane, 32 bits
       0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
       0x99, 0x88, 0x77, 0xFF, 0xCC, 0xBB, 0xAA, 0xFF,     // the bottom row first, BGRA

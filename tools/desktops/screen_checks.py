@@ -6,7 +6,7 @@ import json
 import os
 import re
 
-with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..",
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests",
                        "end_to_end_facts.json")) as facts_file:
     FACTS = json.load(facts_file)
 
@@ -21,11 +21,15 @@ HEAD_OUTLINES = {tuple(colour) for colour in FACTS["colours"]["head_outlines"]}
 
 WALLS_LINE_Y = FACTS["title_lines"]["walls_y"]
 MODE_LINE_Y = FACTS["title_lines"]["mode_y"]
+BOX_TOP, BOX_BOTTOM = FACTS["title_lines"]["box_rows"]  # a line's box about its centre row
+PADDING_ROW = FACTS["title_lines"]["padding_row"]
+TITLE_CHECK = FACTS["title_check"]
+TITLE_BANNER = tuple(TITLE_CHECK["name_banner"])
 BANNER_AREA = tuple(FACTS["banner_area"])
+BANNER_CHECK = FACTS["banner_check"]
+NAME_BOX = tuple(FACTS["shrunk_title"]["name_box"])
+WALL_GREY = FACTS["wall_grey"]
 START_CELL = tuple(FACTS["start_cell"])
-TITLE_BANNER = (100, 80, 461, 105)  # about the red box of the game's name
-NAME_BOX = (110, 74, 450, 110)  # the red box itself, three quarters red beside its letters
-WALL_GREY = 128  # the wall cells' fill, grey
 
 # Times in seconds. The key lockout shows nowhere on the screen: checks wait it out.
 PAST_LOCKOUT = (FACTS["key_lockout_ms"] + FACTS["past_lockout_ms"]) / 1000
@@ -72,7 +76,7 @@ class Screenshot:
         left, top, right, bottom = area
         total = 0
         for y in range(top, bottom):
-            row = self.rgb[(y * SIZE + left) * 3:(y * SIZE + right) * 3]
+            row = self.row(y, left, right)
             total += sum(1 for p in zip(row[0::3], row[1::3], row[2::3]) if p == colour)
         return total
 
@@ -86,9 +90,11 @@ class Screenshot:
 def is_title(shot):
     """The title screen at its own size: a window still settling on its size can
     show the title shrunk for a moment."""
-    return ((shot.width, shot.height) == (SIZE, SIZE) and shot.fraction(NAVY) > 0.2
-            and shot.count(RED, TITLE_BANNER) > 2000
-            and shot.count(OLIVE, (0, WALLS_LINE_Y - 8, SIZE, WALLS_LINE_Y + 9)) > 1000)
+    walls_box = (0, WALLS_LINE_Y + BOX_TOP, SIZE, WALLS_LINE_Y + BOX_BOTTOM)
+    return ((shot.width, shot.height) == (SIZE, SIZE)
+            and shot.fraction(NAVY) > TITLE_CHECK["navy_share"]
+            and shot.count(RED, TITLE_BANNER) > TITLE_CHECK["red_in_banner"]
+            and shot.count(OLIVE, walls_box) > TITLE_CHECK["olive_on_walls_line"])
 
 
 def text_box_span(shot, centre_y):
@@ -96,7 +102,7 @@ def text_box_span(shot, centre_y):
 
     Measured along a padding row above the letters, from the centre outward.
     """
-    y = centre_y - 7
+    y = centre_y + PADDING_ROW
     left = right = SIZE // 2
     if shot.pixel(left, y) != OLIVE:
         return left, left
@@ -129,15 +135,16 @@ def box_unchanged(shot, reference, centre_y):
     reference box's own columns are compared.
     """
     left, right = text_box_span(reference, centre_y)
-    return same_area(shot, reference, (left, centre_y - 8, right, centre_y + 9))
+    return same_area(shot, reference, (left, centre_y + BOX_TOP, right, centre_y + BOX_BOTTOM))
 
 
 def shows_level_banner(shot):
-    return shot.fraction(BOARD) > 0.5 and shot.count(LEVEL_BOX, BANNER_AREA) > 300
+    return (shot.fraction(BOARD) > BANNER_CHECK["board_share"]
+            and shot.count(LEVEL_BOX, BANNER_AREA) > BANNER_CHECK["box_pixels"])
 
 
 def shows_pause_banner(shot):
-    return shot.count(PAUSE_BOX, BANNER_AREA) > 300
+    return shot.count(PAUSE_BOX, BANNER_AREA) > BANNER_CHECK["box_pixels"]
 
 
 def head_cell(shot):
@@ -174,7 +181,8 @@ def _black_outside(shot, left, top, side):
     black_row = bytes(shot.width * 3)
     for y in range(shot.height):
         if top <= y < top + side:
-            if any(shot.row(y, a, b).strip(b"\0") for a, b in ((0, left), (left + side, shot.width))):
+            margins = ((0, left), (left + side, shot.width))
+            if any(shot.row(y, a, b).strip(b"\0") for a, b in margins):
                 return False
         elif shot.row(y) != black_row:
             return False
@@ -208,8 +216,8 @@ def is_shrunk_title(square):
     box of the name where it lies at this size. A shrink keeps one colour
     over an area as it is, and blends it only where it meets another."""
     side = square.width
-    return (_share(square, NAVY, (0, 0, side, side)) > 0.2
-            and _share(square, RED, _scaled(NAME_BOX, side)) > 0.4)
+    return (_share(square, NAVY, (0, 0, side, side)) > TITLE_CHECK["navy_share"]
+            and _share(square, RED, _scaled(NAME_BOX, side)) > FACTS["shrunk_title"]["red_share"])
 
 
 def ring_wall_seen(square):

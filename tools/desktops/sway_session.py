@@ -17,11 +17,12 @@ import shutil
 import subprocess
 import tempfile
 
-from desktop_session import (DESKTOP_START_TIMEOUT, HOLD, TIMEOUT, WINDOW_TITLE, CheckFailed,
-                             Game, OtherWindow, Session, start_xvfb, wait_for)
-from screen_checks import Screenshot
-from wayland_keyboard import PRESSED, RELEASED, KeyboardFailed, VirtualKeyboard
-from wayland_log import committed_buffers
+from tools.desktops.desktop_session import (DESKTOP_START_TIMEOUT, HOLD, TIMEOUT, WINDOW_TITLE,
+                                            CheckFailed, Game, OtherWindow, Session, start_xvfb,
+                                            wait_for)
+from tools.desktops.screen_checks import Screenshot
+from tools.desktops.wayland_keyboard import PRESSED, RELEASED, KeyboardFailed, VirtualKeyboard
+from tools.desktops.wayland_log import committed_buffers
 
 TEST_USER = "brenmoor-test"
 # sway's headless backend without input devices, drawing with the CPU.

@@ -7,9 +7,10 @@ holds what it shares with the Wayland session.
 import contextlib
 import os
 
-from desktop_session import (DESKTOP_START_TIMEOUT, HOLD, WINDOW_TITLE, CheckFailed, Game,
-                             OtherWindow, Session, start_xvfb, wait_for)
-from screen_checks import Screenshot
+from tools.desktops.desktop_session import (DESKTOP_START_TIMEOUT, HOLD, WINDOW_TITLE,
+                                            CheckFailed, Game, OtherWindow, Session, start_xvfb,
+                                            wait_for)
+from tools.desktops.screen_checks import Screenshot
 
 OPENBOX_CONFIG = "/etc/xdg/openbox/rc.xml"
 # A WAYLAND_DISPLAY that no compositor serves, for the game to fall back from.

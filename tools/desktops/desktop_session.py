@@ -15,7 +15,7 @@ import sys
 import tempfile
 import time
 
-from screen_checks import HOLD, RESUME_SETTLE, SETTLE, SIZE, TIMEOUT, is_title
+from tools.desktops.screen_checks import HOLD, RESUME_SETTLE, SETTLE, SIZE, TIMEOUT, is_title
 
 WINDOW_TITLE = "Brenmoor Snake"
 # A desktop's first start on a fresh machine reads its programs and fonts from
@@ -189,9 +189,9 @@ class Session:
 
 class Game:
     """The game's process and window on a session. A session's own kind gives
-    grab() (a Screenshot of the window, of the size it has), geometry() (the window's position and size on
-    the screen, in the desktop's units), pixel_size() (its size in pixels),
-    window_system(), focus() and has_focus()."""
+    grab() (a Screenshot of the window, of the size it has), geometry() (the
+    window's position and size on the screen, in the desktop's units),
+    pixel_size() (its size in pixels), window_system(), focus() and has_focus()."""
 
     def __init__(self, session, process, stderr):
         self.session = session
@@ -311,10 +311,10 @@ def open_session(args, screen, both_displays=False, focus_new_windows=True):
     display of the other kind beside the session's own (on the X session, one
     that no compositor serves)."""
     if args.session == "sway":
-        from sway_session import SwaySession
+        from tools.desktops.sway_session import SwaySession
         return SwaySession(args.failure_dir, screen, other_window=args.other_window,
                            x_display=both_displays, focus_new_windows=focus_new_windows)
-    from x_session import XSession
+    from tools.desktops.x_session import XSession
     return XSession(args.failure_dir, args.wine_prefix, screen, dead_wayland=both_displays,
                     focus_new_windows=focus_new_windows)
 

@@ -1,16 +1,12 @@
 #!/usr/bin/env python3
-"""The protocol log's reader (wayland_log.py) on logs as libwayland 1.21 and 1.23
+"""The protocol log's reader (tools/desktops/wayland_log.py) on logs as libwayland 1.21 and 1.23
 write them, in lines as the game's runs on sway gave them: at 200 % SDL 2.26
 sets the buffer scale and SDL 2.32 a viewport, at 150 % both a viewport, which
 SDL 2.26 destroys when the window goes to an output at 200 %."""
 
-import os
-import sys
 import unittest
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-
-from wayland_log import committed_buffers  # noqa: E402
+from tools.desktops.wayland_log import committed_buffers
 
 # name: (log lines, the buffers (width, height, scale) committed)
 CASES = {
