@@ -8,12 +8,9 @@ for the monitor and the window and the new one for the system, the reverse of
 a Windows whose scale was changed before its next sign-in."""
 
 import argparse
-import os
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-
-from x_session import CheckFailed, XSession  # noqa: E402
+from tools.desktops.x_session import CheckFailed, XSession
 
 # The scale factor, and what dpi_report.exe prints at it: 96 DPI is Windows' 100 %.
 CASES = [
