@@ -89,7 +89,17 @@ mergeInto(LibraryManager.library, {
       // A nudge may leave the box as it was, which no observation reports: observing
       // afresh reports it in any case.
       observer.unobserve(page.canvas);
-      observer.observe(page.canvas, { box: 'device-pixel-content-box' });
+      page.observeDevicePixels(observer);
+    },
+
+    // Where the engine has no device-pixel box (WebKit refuses it with a
+    // TypeError), the size from the ratio and the CSS size stands unchecked. It
+    // is exact at the whole ratios of screens (1 to 4): 561k / ratio CSS px is
+    // then a whole number of layout units, and both edges snap alike.
+    observeDevicePixels: function (observer) {
+      try {
+        observer.observe(BrenmoorPage.canvas, { box: 'device-pixel-content-box' });
+      } catch (refused) {}
     },
 
     // A change of ratio (a zoom, another screen) is no resize; its media query says so.
@@ -299,8 +309,7 @@ mergeInto(LibraryManager.library, {
     window.addEventListener('orientationchange', page.fit);
     page.watchRatio();
     if (window.ResizeObserver) {
-      new ResizeObserver(page.checkDevicePixels).observe(page.canvas,
-                                                         { box: 'device-pixel-content-box' });
+      page.observeDevicePixels(new ResizeObserver(page.checkDevicePixels));
     }
     window.addEventListener('keydown', function (event) {
       var takes = page.withText([event.code, event.key], function (code, key) {
