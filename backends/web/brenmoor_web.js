@@ -286,12 +286,23 @@ mergeInto(LibraryManager.library, {
     withText: function (texts, call) {
       var stack = stackSave();
       try {
-        return call.apply(null, texts.map(function (text) { return allocateUTF8OnStack(text); }));
+        return call.apply(null, texts.map(function (text) {
+          var size = lengthBytesUTF8(text) + 1;
+          var string = stackAlloc(size);
+          stringToUTF8(text, string, size);
+          return string;
+        }));
       } finally {
         stackRestore(stack);
       }
     },
   },
+  // Emscripten 3.1.6 has these in every runtime, and refuses a dependency on them;
+  // later ones (3.1.69) have them in the library, where they must be asked for.
+  $BrenmoorPage__deps: ['$stackSave', '$stackRestore', '$stackAlloc', '$lengthBytesUTF8',
+                        '$stringToUTF8'].filter(function (name) {
+    return name in LibraryManager.library;
+  }),
 
   brenmoor_web_listen__deps: ['$BrenmoorPage'],
   brenmoor_web_listen: function (side) {
