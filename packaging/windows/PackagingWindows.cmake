@@ -43,9 +43,11 @@ add_custom_command(
   COMMENT "Cutting the installer's picture from the title screen")
 
 # The installer shows both licences, joined, on its one licence page. Installed
-# over a newer version, it refuses, silently with this exit code.
+# over a newer version, it refuses, silently with this exit code, and with the
+# next where the folder for the game holds files of someone else's.
 find_program(MAKENSIS makensis NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 set(BRENMOOR_SETUP_NEWER_INSTALLED 3)
+set(BRENMOOR_SETUP_FOLDER_TAKEN 4)
 set(BRENMOOR_PACKAGE_DIR ${package})
 set(BRENMOOR_INSTALLER_LICENCE ${package}/LICENSE-installer.txt)
 set(BRENMOOR_SETUP_NAME brenmoor-snake-${PROJECT_VERSION}-windows-x64-setup.exe)
