@@ -4,9 +4,11 @@
 # scripts/check-reproducible.sh does (scripts/artefacts.sh), copies the files a
 # release carries, writes the release notes from the top entry of
 # debian/changelog and SHA256SUMS of every file, and checks the whole.
-# Uncommitted changes are not in the clone: commit first.
-# Usage: scripts/release.sh
-#        scripts/release.sh --assemble TREE DIST   (from TREE, where the builds ran)
+# Uncommitted changes are not in the clone: commit first. A tag given (the
+# forge's, which starts the release) must be v and the changelog's version,
+# else the release is refused before anything is built.
+# Usage: scripts/release.sh [--tag TAG]
+#        scripts/release.sh [--tag TAG] --assemble TREE DIST   (from TREE, where the builds ran)
 #        scripts/release.sh --check RELEASE-DIR
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
@@ -17,6 +19,12 @@ arch="$(dpkg --print-architecture)"
 fail() {
   echo "FAILED: $*" >&2
   exit 1
+}
+
+# check_tag VERSION: the tag given, if any, names VERSION.
+check_tag() {
+  [ -z "$tag" ] || [ "$tag" = "v$1" ] \
+    || fail "the tag $tag is not v$1, v and the version of debian/changelog's top entry"
 }
 
 # write_notes CHANGELOG VERSION: the release notes, in Markdown.
@@ -129,14 +137,22 @@ check() {
 
 work="$(mktemp -d -t brenmoor-release.XXXXXX)"
 trap 'rm -rf "$work"' EXIT
+usage="usage: $0 [--tag TAG] [--assemble TREE DIST] | $0 --check RELEASE-DIR"
+tag=""
+if [ "${1:-}" = --tag ]; then
+  [ "$#" -ge 2 ] && [ -n "$2" ] || fail "$usage"
+  tag="$2"
+  shift 2
+fi
 case "${1:-}" in
   --assemble)
-    [ "$#" -eq 3 ] || fail "usage: $0 --assemble TREE DIST"
+    [ "$#" -eq 3 ] || fail "$usage"
+    check_tag "$(tree_changelog "$2" Version)"
     release="$(assemble "$2" "$3")"
     check "$release"
     ;;
   --check)
-    [ "$#" -eq 2 ] || fail "usage: $0 --check RELEASE-DIR"
+    [ "$#" -eq 2 ] && [ -z "$tag" ] || fail "$usage"
     check "$2"
     ;;
   "")
@@ -149,6 +165,7 @@ case "${1:-}" in
     clone="$builds/brenmoor-snake"
     git clone --quiet "$BRENMOOR_ROOT" "$clone"
     git -C "$clone" checkout --quiet --detach "$(git -C "$BRENMOOR_ROOT" rev-parse HEAD)"
+    check_tag "$(tree_changelog "$clone" Version)"
     for kind in "${ARTEFACT_KINDS[@]}"; do
       echo "Building $kind in $clone"
       build_artefacts "$kind" "$clone" "$builds/$kind.log" \
@@ -158,5 +175,5 @@ case "${1:-}" in
     check "$release"
     rm -rf "$builds"
     ;;
-  *) fail "usage: $0 [--assemble TREE DIST | --check RELEASE-DIR]" ;;
+  *) fail "$usage" ;;
 esac

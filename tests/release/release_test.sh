@@ -2,7 +2,9 @@
 # Assembles a release with scripts/release.sh from the trees scripts/test.sh
 # has built (the Debian packages of install.debian, the site in build-web/,
 # the Windows tree), rather than building it all again from a clone, and
-# checks it; then shows the release's check refusing broken releases.
+# checks it; then shows the release's check refusing broken releases, and
+# the release refusing a tag that is not v and the changelog's version,
+# here and in the forge's workflow, which gives its tag.
 # Skipped (77) where the web or Windows tree has not been built.
 # Usage: release_test.sh SOURCE_DIR DEB_DIR OUTPUT_DIR
 set -euo pipefail
@@ -32,9 +34,24 @@ cpack --config "$root/build-windows/CPackConfig.cmake" -B "$tree/build-windows" 
 cp "$root"/build-windows/brenmoor-snake-*-windows-x64-setup.exe "$tree/build-windows/"
 pack_site "$tree"
 
-"$root/scripts/release.sh" --assemble "$tree" "$out/dist"
-release="$(echo "$out"/dist/brenmoor-snake-*)"
-version="${release##*/brenmoor-snake-}"
+version="$(tree_changelog "$root" Version)"
+"$root/scripts/release.sh" --tag "v$version" --assemble "$tree" "$out/dist"
+release="$out/dist/brenmoor-snake-$version"
+[ -d "$release" ] || { echo "FAILED: no $release" >&2; exit 1; }
+
+IFS=. read -r major minor patch <<<"$version"
+wrong_tags=("v$major.$minor.$((patch + 1))" "$version" "V$version" "v$version-rc1" "v$major.$minor")
+for wrong in "${wrong_tags[@]}"; do
+  if said="$("$root/scripts/release.sh" --tag "$wrong" --assemble "$tree" "$out/wrong" 2>&1)"; then
+    echo "FAILED: the release took the tag $wrong for $version" >&2
+    exit 1
+  fi
+  grep -qF "the tag $wrong is not v$version" <<<"$said" && [ ! -e "$out/wrong" ] \
+    || { echo "FAILED: with the tag $wrong the release said: $said" >&2; exit 1; }
+done
+grep -qxF '        run: ./scripts/release.sh --tag "$GITHUB_REF_NAME"' \
+  "$root/.github/workflows/ci.yml" \
+  || { echo "FAILED: the workflow's release is not given its tag" >&2; exit 1; }
 
 # Broken copies of the release, with SHA256SUMS written again where the fault
 # is not in a sum, so that the check must see the fault itself.
