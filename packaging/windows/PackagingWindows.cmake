@@ -8,6 +8,18 @@ add_font_licence(${font_licence})
 add_custom_target(brenmoor-font-licence ALL DEPENDS ${font_licence})
 configure_file(${CMAKE_CURRENT_LIST_DIR}/README.txt.in ${package}/README.txt @ONLY)
 
+# A release signs what it ships with Authenticode, the key read from the
+# environment at build time (scripts/authenticode.sh); the test trees never do.
+option(BRENMOOR_AUTHENTICODE "Sign the shipped .exe, the uninstaller and the installer" OFF)
+set(authenticode ${CMAKE_SOURCE_DIR}/scripts/authenticode.sh)
+set(sign_exe)
+set(BRENMOOR_NSIS_SIGNING "; Unsigned: the build was not configured with BRENMOOR_AUTHENTICODE.")
+if(BRENMOOR_AUTHENTICODE)
+  set(sign_exe COMMAND ${authenticode} sign ${package}/brenmoor-snake.exe)
+  set(BRENMOOR_NSIS_SIGNING "!uninstfinalize '\"${authenticode}\" sign \"%1\"' = 0
+!finalize '\"${authenticode}\" sign \"%1\"' = 0")
+endif()
+
 # Both carry the .exe stripped of its debugging information. strip would stamp
 # the time of now in its header; 0 is what the linker writes there.
 set(BRENMOOR_INSTALLED_EXE ${package}/brenmoor-snake.exe)
@@ -15,6 +27,7 @@ add_custom_command(
   OUTPUT ${BRENMOOR_INSTALLED_EXE}
   COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=0
           ${CMAKE_STRIP} -o ${BRENMOOR_INSTALLED_EXE} $<TARGET_FILE:brenmoor-snake>
+  ${sign_exe}
   DEPENDS brenmoor-snake)
 
 install(PROGRAMS ${BRENMOOR_INSTALLED_EXE} DESTINATION .)

@@ -57,7 +57,7 @@ grep -qxF '        run: ./scripts/release.sh --tag "$GITHUB_REF_NAME"' \
 # is not in a sum, so that the check must see the fault itself.
 copy="$out/broken/brenmoor-snake-$version"
 resum() {
-  (cd "$copy" && ls | grep -vx SHA256SUMS | xargs sha256sum >SHA256SUMS)
+  (cd "$copy" && ls | grep -vx -e SHA256SUMS -e SHA256SUMS.asc | xargs sha256sum >SHA256SUMS)
 }
 repack_plainly() {
   mkdir "$out/site"
@@ -88,3 +88,55 @@ for fault in "${faults[@]}"; do
 done
 rm -rf "$out/broken"
 echo "the check refused ${#faults[@]} broken releases"
+
+# The same release signed with keys made for the run: the installer and the
+# game in the zip signed here, as the Windows build would with the keys.
+source "$(dirname "$0")/throwaway_keys.sh"
+make_throwaway_keys "$out/keys"
+trap forget_throwaway_keys EXIT
+signed_tree="$out/signed-tree"
+mkdir -p "$signed_tree/build-windows" "$out/zip"
+for folder in debian build-deb build-web build-web-archive; do
+  ln -s "$(readlink -f "$tree/$folder")" "$signed_tree/$folder"
+done
+cp "$tree"/build-windows/*-setup.exe "$signed_tree/build-windows/"
+"$root/scripts/authenticode.sh" sign "$signed_tree"/build-windows/*-setup.exe >/dev/null
+zip_name="$(basename "$tree"/build-windows/*-windows-x64.zip)"
+unzip -q "$tree/build-windows/$zip_name" -d "$out/zip"
+"$root/scripts/authenticode.sh" sign "$out/zip/brenmoor-snake.exe" >/dev/null
+(cd "$out/zip" && python3 -m zipfile -c "$signed_tree/build-windows/$zip_name" *)
+said="$("$root/scripts/release.sh" --tag "v$version" --assemble "$signed_tree" \
+  "$out/signed-dist")" || { echo "FAILED: the signed release: $said" >&2; exit 1; }
+echo "$said"
+[ "$(grep -c '^signature verified: ' <<<"$said")" -eq 3 ] \
+  || { echo "FAILED: the check of the signed release verified no three signatures" >&2; exit 1; }
+signed="$out/signed-dist/brenmoor-snake-$version"
+
+# Each fault of a signed release, and what the check must say of it; the sums
+# and their signature made again where the fault is not in them.
+resign() {
+  resum
+  gpg --batch --yes --quiet --local-user "$SIGN_GPG_KEY" --armor --detach-sign \
+    --output "$copy/SHA256SUMS.asc" "$copy/SHA256SUMS"
+}
+setup="$copy/brenmoor-snake-$version-windows-x64-setup.exe"
+signed_faults=(
+  "printf x | dd of=$setup bs=1 seek=4096 conv=notrunc status=none; resign|setup.exe does not hold"
+  "cp $release/brenmoor-snake-$version-windows-x64.zip $copy/; resum|SHA256SUMS.asc does not hold"
+  "rm $copy/SHA256SUMS.asc|holds:"
+  "cp $release/brenmoor-snake-$version-windows-x64.zip $copy/; resign|signature of"
+)
+for fault in "${signed_faults[@]}"; do
+  rm -rf "$out/broken"
+  mkdir "$out/broken"
+  cp -r "$signed" "$copy"
+  eval "${fault%|*}"
+  if said="$("$root/scripts/release.sh" --check "$copy" 2>&1)"; then
+    echo "FAILED: the check took a signed release broken by: ${fault%|*}" >&2
+    exit 1
+  fi
+  grep -qF "${fault##*|}" <<<"$said" \
+    || { echo "FAILED: after '${fault%|*}' the check said: $said" >&2; exit 1; }
+done
+rm -rf "$out/broken"
+echo "the check refused ${#signed_faults[@]} broken signed releases"
