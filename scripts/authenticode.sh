@@ -2,8 +2,8 @@
 # Signs a Windows program with Authenticode, or verifies its signature, with
 # osslsigncode and the maintainer's PKCS#12 file: SIGN_PKCS12 names it and
 # SIGN_PKCS12_PASSWORD holds its password; SIGN_TIMESTAMP_URL, when set, names
-# an RFC 3161 time-stamp server. The password reaches the tools through a pipe
-# or the environment, never their command lines. Only options that Debian 12's
+# an RFC 3161 time-stamp server. The password reaches the tools through their
+# input or the environment, never their command lines. Only options that Debian 12's
 # osslsigncode 2.5 and later ones share. The Windows build signs the game's
 # .exe, the uninstaller and the installer with it when configured with
 # BRENMOOR_AUTHENTICODE; scripts/release.sh checks them with verify.
@@ -36,14 +36,18 @@ verify() {
   echo "signature verified: $1"
 }
 
+# osslsigncode takes no empty password from a file: a file without one is read without.
 sign() {
-  local timestamp=()
+  local password=() timestamp=()
+  if [ -n "$SIGN_PKCS12_PASSWORD" ]; then
+    password=(-readpass /dev/stdin)
+  fi
   if [ -n "${SIGN_TIMESTAMP_URL:-}" ]; then
     timestamp=(-ts "$SIGN_TIMESTAMP_URL")
   fi
-  osslsigncode sign -pkcs12 "$SIGN_PKCS12" -readpass <(printf '%s' "$SIGN_PKCS12_PASSWORD") \
+  osslsigncode sign -pkcs12 "$SIGN_PKCS12" "${password[@]}" \
     -h sha256 -n "Brenmoor Snake" "${timestamp[@]}" -in "$1" -out "$work/signed" \
-    >"$work/sign.log" 2>&1 || fail "osslsigncode could not sign $1:"$'\n'"$(cat "$work/sign.log")"
+    <<<"$SIGN_PKCS12_PASSWORD" >"$work/sign.log" 2>&1 || fail "osslsigncode could not sign $1:"$'\n'"$(cat "$work/sign.log")"
   cat "$work/signed" >"$1"
   verify "$1"
 }
