@@ -50,6 +50,18 @@ signing_notes() {
   echo "check what you downloaded with \`sha256sum -c SHA256SUMS --ignore-missing\`."
 }
 
+# check_keys: the keys named are there, before anything is built.
+check_keys() {
+  if authenticode_signed; then
+    [ -f "$SIGN_PKCS12" ] && [ -n "${SIGN_PKCS12_PASSWORD+set}" ] \
+      || fail "SIGN_PKCS12 names no file, or SIGN_PKCS12_PASSWORD is not set"
+  fi
+  if gpg_signed; then
+    gpg --batch --list-secret-keys "$SIGN_GPG_KEY" >/dev/null 2>&1 \
+      || fail "the keyring holds no secret key $SIGN_GPG_KEY"
+  fi
+}
+
 # check_tag VERSION: the tag given, if any, names VERSION.
 check_tag() {
   [ -z "$tag" ] || [ "$tag" = "v$1" ] \
@@ -201,6 +213,7 @@ case "${1:-}" in
   --assemble)
     [ "$#" -eq 3 ] || fail "$usage"
     check_tag "$(tree_changelog "$2" Version)"
+    check_keys
     release="$(assemble "$2" "$3")"
     check "$release"
     ;;
@@ -219,6 +232,7 @@ case "${1:-}" in
     git clone --quiet "$BRENMOOR_ROOT" "$clone"
     git -C "$clone" checkout --quiet --detach "$(git -C "$BRENMOOR_ROOT" rev-parse HEAD)"
     check_tag "$(tree_changelog "$clone" Version)"
+    check_keys
     signing=()
     if authenticode_signed; then
       signing=(-DBRENMOOR_AUTHENTICODE=ON)
