@@ -5,13 +5,13 @@
 
 ARTEFACT_KINDS=(deb web windows)
 
-# build_artefacts KIND TREE LOG: builds the kind's files in TREE, a clone, with
-# the output in LOG.
+# build_artefacts KIND TREE LOG [CMAKE_OPTION...]: builds the kind's files in
+# TREE, a clone, with the output in LOG; the Windows build takes the options.
 build_artefacts() {
   case "$1" in
     deb) (cd "$2" && DEB_BUILD_OPTIONS=nocheck nice scripts/build-deb.sh) ;;
     web) (cd "$2" && nice scripts/build-web.sh && pack_site "$2") ;;
-    windows) (cd "$2" && nice scripts/build-windows.sh) ;;
+    windows) (cd "$2" && nice scripts/build-windows.sh "${@:4}") ;;
   esac >"$3" 2>&1
 }
 

@@ -27,6 +27,7 @@ BRENMOOR_TEST_PACKAGES=(
   clang-14 libclang-rt-14-dev
   emscripten nodejs chromium
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest wine wine64 icoutils unzip nsis
+  osslsigncode gnupg openssl
   grim
 )
 
@@ -100,13 +101,13 @@ build_tree() {
   ninja -C "$BRENMOOR_ROOT/$1"
 }
 
-# The Windows game, cross-built with mingw-w64 into build-windows/; the host
-# tree build/ draws the installer's picture.
+# build_windows_tree [CMAKE_OPTION...]: the Windows game, cross-built with
+# mingw-w64 into build-windows/; the host tree build/ draws the installer's picture.
 build_windows_tree() {
   configure_tree build
   ninja -C "$BRENMOOR_ROOT/build" brenmoor-replay
   build_tree build-windows -DCMAKE_TOOLCHAIN_FILE="$BRENMOOR_ROOT/cmake/mingw-w64.cmake" \
-    -DBRENMOOR_HOST_REPLAY="$BRENMOOR_ROOT/build/tools/replay/brenmoor-replay"
+    -DBRENMOOR_HOST_REPLAY="$BRENMOOR_ROOT/build/tools/replay/brenmoor-replay" "$@"
 }
 
 # The golden images' cases, "NAME FRAME REPLAY-ARGUMENTS..." a line.

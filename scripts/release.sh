@@ -4,9 +4,17 @@
 # scripts/check-reproducible.sh does (scripts/artefacts.sh), copies the files a
 # release carries, writes the release notes from the top entry of
 # debian/changelog and SHA256SUMS of every file, and checks the whole.
-# Uncommitted changes are not in the clone: commit first.
-# Usage: scripts/release.sh
-#        scripts/release.sh --assemble TREE DIST   (from TREE, where the builds ran)
+# Signed where the maintainer gives the keys, in the environment: the game's
+# .exe, the uninstaller and the installer with Authenticode when SIGN_PKCS12
+# and SIGN_PKCS12_PASSWORD name a PKCS#12 file and its password
+# (scripts/authenticode.sh; SIGN_TIMESTAMP_URL optional), and SHA256SUMS as
+# SHA256SUMS.asc when SIGN_GPG_KEY names a key of the caller's gpg keyring.
+# The check verifies each signature made.
+# Uncommitted changes are not in the clone: commit first. A tag given (the
+# forge's, which starts the release) must be v and the changelog's version,
+# else the release is refused before anything is built.
+# Usage: scripts/release.sh [--tag TAG]
+#        scripts/release.sh [--tag TAG] --assemble TREE DIST   (from TREE, where the builds ran)
 #        scripts/release.sh --check RELEASE-DIR
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
@@ -17,6 +25,47 @@ arch="$(dpkg --print-architecture)"
 fail() {
   echo "FAILED: $*" >&2
   exit 1
+}
+
+authenticode_signed() {
+  [ -n "${SIGN_PKCS12:-}" ]
+}
+gpg_signed() {
+  [ -n "${SIGN_GPG_KEY:-}" ]
+}
+
+# signing_notes: what is signed, and how to check a download.
+signing_notes() {
+  if authenticode_signed; then
+    echo "The game's .exe, its uninstaller and the installer are signed with Authenticode."
+  else
+    echo "Neither the .exe nor the installer is signed."
+  fi
+  if gpg_signed; then
+    echo "SHA256SUMS is signed: check it with \`gpg --verify SHA256SUMS.asc SHA256SUMS\`,"
+    echo "with the key whose fingerprint the README gives, then"
+  else
+    echo "SHA256SUMS is not signed."
+  fi
+  echo "check what you downloaded with \`sha256sum -c SHA256SUMS --ignore-missing\`."
+}
+
+# check_keys: the keys named are there, before anything is built.
+check_keys() {
+  if authenticode_signed; then
+    [ -f "$SIGN_PKCS12" ] && [ -n "${SIGN_PKCS12_PASSWORD+set}" ] \
+      || fail "SIGN_PKCS12 names no file, or SIGN_PKCS12_PASSWORD is not set"
+  fi
+  if gpg_signed; then
+    gpg --batch --list-secret-keys "$SIGN_GPG_KEY" >/dev/null 2>&1 \
+      || fail "the keyring holds no secret key $SIGN_GPG_KEY"
+  fi
+}
+
+# check_tag VERSION: the tag given, if any, names VERSION.
+check_tag() {
+  [ -z "$tag" ] || [ "$tag" = "v$1" ] \
+    || fail "the tag $tag is not v$1, v and the version of debian/changelog's top entry"
 }
 
 # write_notes CHANGELOG VERSION: the release notes, in Markdown.
@@ -41,8 +90,7 @@ $(dpkg-parsechangelog -l "$1" -S Changes | sed -e 1,3d -e 's/^\.$//' -e 's/^  //
 | \`brenmoor-snake_$2.dsc\`, \`brenmoor-snake_$2.tar.xz\` | the Debian source package |
 | \`brenmoor-snake-$2-web.tar.gz\` | the web site, to serve from any static host |
 
-Neither the .exe nor the installer is signed. Check what you downloaded with
-\`sha256sum -c SHA256SUMS --ignore-missing\`.
+$(signing_notes)
 NOTES
 }
 
@@ -62,7 +110,28 @@ assemble() {
   write_notes "$1/debian/changelog" "$version" >"$release/RELEASE-NOTES.md"
   (cd "$release" && find . -type f ! -name SHA256SUMS -printf '%P\n' | LC_ALL=C sort \
     | xargs sha256sum >SHA256SUMS)
+  if gpg_signed; then
+    gpg --batch --yes --quiet --local-user "$SIGN_GPG_KEY" --armor --detach-sign \
+      --output "$release/SHA256SUMS.asc" "$release/SHA256SUMS" >&2
+  fi
   echo "$release"
+}
+
+# check_signatures RELEASE-DIR VERSION: each signature the release was to
+# carry holds, and the notes say what is signed.
+check_signatures() {
+  if gpg_signed; then
+    gpg --batch --verify "$1/SHA256SUMS.asc" "$1/SHA256SUMS" 2>"$work/gpg.log" \
+      || fail "SHA256SUMS.asc does not hold:"$'\n'"$(cat "$work/gpg.log")"
+    echo "signature verified: $1/SHA256SUMS.asc"
+  fi
+  if authenticode_signed; then
+    "$BRENMOOR_ROOT/scripts/authenticode.sh" verify "$1/brenmoor-snake-$2-windows-x64-setup.exe"
+    unzip -p "$1/brenmoor-snake-$2-windows-x64.zip" brenmoor-snake.exe >"$work/brenmoor-snake.exe"
+    "$BRENMOOR_ROOT/scripts/authenticode.sh" verify "$work/brenmoor-snake.exe"
+  fi
+  [ "$(tail -n "$(signing_notes | wc -l)" "$1/RELEASE-NOTES.md")" = "$(signing_notes)" ] \
+    || fail "the notes do not say what is signed"
 }
 
 # check RELEASE-DIR: the release holds each file once, of its version, which
@@ -90,6 +159,9 @@ check() {
     RELEASE-NOTES.md
     SHA256SUMS
   )
+  if gpg_signed; then
+    expected+=(SHA256SUMS.asc)
+  fi
   [ "$(ls "$release")" = "$(printf '%s\n' "${expected[@]}" | LC_ALL=C sort)" ] \
     || fail "$release holds:"$'\n'"$(ls "$release")"
   local file
@@ -98,8 +170,9 @@ check() {
   done
 
   [ "$(cd "$release" && sha256sum --check --strict --quiet SHA256SUMS && cut -c 67- SHA256SUMS)" \
-    = "$(cd "$release" && ls | grep -vx SHA256SUMS)" ] \
+    = "$(cd "$release" && ls | grep -vx -e SHA256SUMS -e SHA256SUMS.asc)" ] \
     || fail "SHA256SUMS does not hold the sums of every other file"
+  check_signatures "$release" "$version"
   [ "$(dpkg-deb -f "$release/brenmoor-snake_${version}_$arch.deb" Version)" = "$version" ] \
     || fail "the .deb is not of version $version"
   grep -qx "Version: $version" "$release/brenmoor-snake_$version.dsc" \
@@ -129,14 +202,23 @@ check() {
 
 work="$(mktemp -d -t brenmoor-release.XXXXXX)"
 trap 'rm -rf "$work"' EXIT
+usage="usage: $0 [--tag TAG] [--assemble TREE DIST] | $0 --check RELEASE-DIR"
+tag=""
+if [ "${1:-}" = --tag ]; then
+  [ "$#" -ge 2 ] && [ -n "$2" ] || fail "$usage"
+  tag="$2"
+  shift 2
+fi
 case "${1:-}" in
   --assemble)
-    [ "$#" -eq 3 ] || fail "usage: $0 --assemble TREE DIST"
+    [ "$#" -eq 3 ] || fail "$usage"
+    check_tag "$(tree_changelog "$2" Version)"
+    check_keys
     release="$(assemble "$2" "$3")"
     check "$release"
     ;;
   --check)
-    [ "$#" -eq 2 ] || fail "usage: $0 --check RELEASE-DIR"
+    [ "$#" -eq 2 ] && [ -z "$tag" ] || fail "$usage"
     check "$2"
     ;;
   "")
@@ -149,14 +231,20 @@ case "${1:-}" in
     clone="$builds/brenmoor-snake"
     git clone --quiet "$BRENMOOR_ROOT" "$clone"
     git -C "$clone" checkout --quiet --detach "$(git -C "$BRENMOOR_ROOT" rev-parse HEAD)"
+    check_tag "$(tree_changelog "$clone" Version)"
+    check_keys
+    signing=()
+    if authenticode_signed; then
+      signing=(-DBRENMOOR_AUTHENTICODE=ON)
+    fi
     for kind in "${ARTEFACT_KINDS[@]}"; do
       echo "Building $kind in $clone"
-      build_artefacts "$kind" "$clone" "$builds/$kind.log" \
+      build_artefacts "$kind" "$clone" "$builds/$kind.log" "${signing[@]}" \
         || fail "the $kind build failed; see $builds/$kind.log"
     done
     release="$(assemble "$clone" "$BRENMOOR_ROOT/dist")"
     check "$release"
     rm -rf "$builds"
     ;;
-  *) fail "usage: $0 [--assemble TREE DIST | --check RELEASE-DIR]" ;;
+  *) fail "$usage" ;;
 esac

@@ -8,6 +8,18 @@ add_font_licence(${font_licence})
 add_custom_target(brenmoor-font-licence ALL DEPENDS ${font_licence})
 configure_file(${CMAKE_CURRENT_LIST_DIR}/README.txt.in ${package}/README.txt @ONLY)
 
+# A release signs what it ships with Authenticode, the key read from the
+# environment at build time (scripts/authenticode.sh); the test trees never do.
+option(BRENMOOR_AUTHENTICODE "Sign the shipped .exe, the uninstaller and the installer" OFF)
+set(authenticode ${CMAKE_SOURCE_DIR}/scripts/authenticode.sh)
+set(sign_exe)
+set(BRENMOOR_NSIS_SIGNING "; Unsigned: the build was not configured with BRENMOOR_AUTHENTICODE.")
+if(BRENMOOR_AUTHENTICODE)
+  set(sign_exe COMMAND ${authenticode} sign ${package}/brenmoor-snake.exe)
+  set(BRENMOOR_NSIS_SIGNING "!uninstfinalize '\"${authenticode}\" sign \"%1\"' = 0
+!finalize '\"${authenticode}\" sign \"%1\"' = 0")
+endif()
+
 # Both carry the .exe stripped of its debugging information. strip would stamp
 # the time of now in its header; 0 is what the linker writes there.
 set(BRENMOOR_INSTALLED_EXE ${package}/brenmoor-snake.exe)
@@ -15,6 +27,7 @@ add_custom_command(
   OUTPUT ${BRENMOOR_INSTALLED_EXE}
   COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=0
           ${CMAKE_STRIP} -o ${BRENMOOR_INSTALLED_EXE} $<TARGET_FILE:brenmoor-snake>
+  ${sign_exe}
   DEPENDS brenmoor-snake)
 
 install(PROGRAMS ${BRENMOOR_INSTALLED_EXE} DESTINATION .)
@@ -43,9 +56,11 @@ add_custom_command(
   COMMENT "Cutting the installer's picture from the title screen")
 
 # The installer shows both licences, joined, on its one licence page. Installed
-# over a newer version, it refuses, silently with this exit code.
+# over a newer version, it refuses, silently with this exit code, and with the
+# next where the folder for the game holds files of someone else's.
 find_program(MAKENSIS makensis NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 set(BRENMOOR_SETUP_NEWER_INSTALLED 3)
+set(BRENMOOR_SETUP_FOLDER_TAKEN 4)
 set(BRENMOOR_PACKAGE_DIR ${package})
 set(BRENMOOR_INSTALLER_LICENCE ${package}/LICENSE-installer.txt)
 set(BRENMOOR_SETUP_NAME brenmoor-snake-${PROJECT_VERSION}-windows-x64-setup.exe)

@@ -2,6 +2,8 @@
 // factor, and the window's first side, from known figures.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "backends/common/image_placement.h"
 #include "backends/common/window_scale.h"
 
@@ -61,6 +63,22 @@ TEST(WindowScale, TheWindowIsAWholeFactorUpToTheScaleThatFitsElseTheRoom) {
   const SideCase cases[] = {
       {1, 1920, 1080, 561}, {2, 3840, 2160, 1122}, {2, 1280, 1000, 561}, {3, 2560, 1400, 1122},
       {1, 480, 400, 400},   {2, 480, 400, 400},    {1, 561, 561, 561},   {4, 1200, 1200, 1122},
+  };
+  for (const SideCase& c : cases) {
+    EXPECT_EQ(WindowSide(c.whole_scale, c.room_width, c.room_height), c.expected)
+        << "scale " << c.whole_scale << " on " << c.room_width << "x" << c.room_height;
+  }
+}
+
+// An X resource may claim any dpi up to the largest int, 2147483647: its factor,
+// 2147483647 / 96 rounded down, and any larger, give the window the room's side.
+TEST(WindowScale, TheLargestDpiGivesTheLargestFactorThatFits) {
+  EXPECT_EQ(WholeScale(INT_MAX, BASE_DPI), 22369621);
+  const SideCase cases[] = {
+      {22369621, 3840, 2160, 1683},
+      {22369621, 1920, 1080, 561},
+      {22369621, 480, 400, 400},
+      {INT_MAX, 3840, 2160, 1683},
   };
   for (const SideCase& c : cases) {
     EXPECT_EQ(WindowSide(c.whole_scale, c.room_width, c.room_height), c.expected)

@@ -2,7 +2,9 @@
 # Builds the Debian source package and the .deb from the tracked files, as
 # scripts/build-deb.sh does, and checks them: lintian on the .changes, no file
 # in the source package that git does not track, no build path in any
-# packaged file, and the .deb's own checks.
+# packaged file, and the .deb's own checks. Before, the build must refuse a
+# folder that holds a file of someone else's and keep it; into a folder whose
+# marker names an earlier build, it deletes that build alone.
 # Usage: check_debian_package.sh SOURCE_DIR OUTPUT_DIR APP_ID
 set -euo pipefail
 
@@ -16,8 +18,32 @@ fail() {
 }
 
 log="$out.log"
-DEB_BUILD_OPTIONS=nocheck "$source_dir/scripts/build-deb.sh" "$out" >"$log" 2>&1 \
-  || fail "the package build failed; the end of $log:"$'\n'"$(tail -n 40 "$log")"
+build_deb() {
+  DEB_BUILD_OPTIONS=nocheck "$source_dir/scripts/build-deb.sh" "$out" >"$log" 2>&1
+}
+letter="$out/carta.docx"
+letter_text="Querida Ana:"
+rm -rf "$out"
+mkdir -p "$out"
+echo "$letter_text" >"$letter"
+if build_deb; then
+  fail "build-deb.sh built into a folder of someone else's"
+fi
+grep -qF "did not make" "$log" || fail "build-deb.sh refused with:"$'\n'"$(cat "$log")"
+[ "$(ls -A "$out")" = carta.docx ] && [ "$(cat "$letter")" = "$letter_text" ] \
+  || fail "the refused build changed $out: $(ls -A "$out")"
+
+# An earlier build, as its marker names it: one file and one folder.
+marker="$out/.made-by-build-deb"
+mkdir "$out/brenmoor-snake-0.9.0"
+touch "$out/brenmoor-snake_0.9.0.dsc"
+printf '%s\n' brenmoor-snake-0.9.0 brenmoor-snake_0.9.0.dsc >"$marker"
+build_deb || fail "the package build failed; the end of $log:"$'\n'"$(tail -n 40 "$log")"
+[ ! -e "$out/brenmoor-snake-0.9.0" ] && [ ! -e "$out/brenmoor-snake_0.9.0.dsc" ] \
+  || fail "the build left the earlier build that its marker named"
+[ "$(cat "$letter")" = "$letter_text" ] || fail "the build changed $letter"
+! grep -qxF carta.docx "$marker" || fail "the marker names the file of someone else's"
+grep -qx 'brenmoor-snake_.*\.changes' "$marker" || fail "the marker holds:"$'\n'"$(cat "$marker")"
 changes=("$out"/brenmoor-snake_*.changes)
 [ -f "${changes[0]}" ] || fail "dpkg-buildpackage made no .changes in $out"
 

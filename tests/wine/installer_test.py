@@ -13,29 +13,42 @@ version and the same build number, one Start menu shortcut remains, the game's
 files are the new ones, the player's file stays and the game runs. This
 version over the newer one is refused, silently with an exit code of its own
 and with a message in Spanish otherwise; the newer one again repairs a removed
-game; its uninstall leaves nothing of ours."""
+game; its uninstall leaves nothing of ours.
+
+A folder of the player's, holding a README.txt and a carta.docx of their own,
+chosen for the game, silently and then with the installer's pages: the game
+goes into a folder "Brenmoor Snake" inside it, and the player's files stay
+byte for byte through the install, the upgrade and the uninstall, which
+leaves the folder as it was. Where that inner folder holds someone else's
+files too, the install refuses with an exit code of its own and writes
+nothing. An install into a new folder moves the game there: the old copy
+goes, and one record remains."""
 
 import argparse
 import filecmp
+import hashlib
 import os
 import pwd
 import re
 import shutil
 import subprocess
 import sys
+import time
 
-from tools.desktops.screen_checks import SIZE, TIMEOUT, is_title
+from tools.desktops.screen_checks import SIZE, TIMEOUT, Screenshot, is_title
 from tools.desktops.x_session import CheckFailed, XSession, wait_for
 
 # A whole install, or Wine's first start in a prefix, on a loaded machine.
 WINE_TIMEOUT = 6 * TIMEOUT
 # The uninstaller's copy of itself removes the files after the first has returned.
 UNINSTALL_TIMEOUT = 3 * TIMEOUT
+RETRY_KEY_AFTER = 3  # seconds: a page takes a key well within it
 
 TITLE = "Brenmoor Snake"
 EXE = "brenmoor-snake.exe"
 UNINSTALLER = "desinstalar.exe"
-INSTALLED = {EXE, UNINSTALLER, "README.txt", "LICENSE.txt", "LICENSE-font.txt"}
+RECORD_FILE = "desinstalar.dat"  # the list of what the install wrote
+INSTALLED = {EXE, UNINSTALLER, RECORD_FILE, "README.txt", "LICENSE.txt", "LICENSE-font.txt"}
 UNINSTALL_KEY = rf"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\{TITLE}"
 RECORD = {
     "DisplayName": ("REG_SZ", TITLE),
@@ -49,6 +62,12 @@ PLAYERS_FILE = "mis-records.txt"
 PLAYERS_TEXT = "1500 puntos\n"
 CUSTOM_FOLDER = r"C:\Juegos\Serpiente"
 CUSTOM_FOLDER_IN_PREFIX = ("Juegos", "Serpiente")
+# A player's own files, of the names the game's own could take, in the folder they choose.
+PLAYERS_FILES = {"README.txt": b"Mis notas\r\n", "carta.docx": bytes(range(256)) * 4}
+PLAYERS_FOLDER = "Documentos"
+# NSIS's Spanish captions end with a space.
+SETUP_WINDOW = f"Instalación de {TITLE} "
+UNINSTALL_WINDOW = f"Desinstalación de {TITLE} "
 
 
 def check(condition, problem):
@@ -183,13 +202,170 @@ def install_beside_players_file(installer):
     leave_players_file(folder)
     code = installer.install(f"/D={CUSTOM_FOLDER}")
     check(code == 0, f"the install into {CUSTOM_FOLDER} ended with {code}")
-    found = files_in(folder)
-    check(found == INSTALLED | {PLAYERS_FILE}, f"{folder} holds {sorted(found)}")
+    check(files_in(folder) == {PLAYERS_FILE, TITLE}, f"{folder} holds {sorted(files_in(folder))}")
+    game_folder = os.path.join(folder, TITLE)
+    found = files_in(game_folder)
+    check(found == INSTALLED, f"{game_folder} holds {sorted(found)}")
     location = (installer.record() or {}).get("InstallLocation")
-    check(location == ("REG_SZ", CUSTOM_FOLDER), f"InstallLocation is {location}")
-    installer.uninstall(folder)
+    check(location == ("REG_SZ", rf"{CUSTOM_FOLDER}\{TITLE}"), f"InstallLocation is {location}")
+    installer.uninstall(game_folder)
     found = files_in(folder)
     check(found == {PLAYERS_FILE}, f"after the uninstall {folder} holds {sorted(found)}")
+    shutil.rmtree(installer.drive_c(CUSTOM_FOLDER_IN_PREFIX[0]))
+
+
+def leave_players_files(folder):
+    os.makedirs(folder, exist_ok=True)
+    for name, content in PLAYERS_FILES.items():
+        with open(os.path.join(folder, name), "wb") as players:
+            players.write(content)
+
+
+def check_players_files(folder, when):
+    """The player's files, byte for byte, and nothing else of ours beside them."""
+    found = files_in(folder) - {TITLE}
+    check(found == set(PLAYERS_FILES), f"{when}, {folder} holds {sorted(files_in(folder))}")
+    for name, content in PLAYERS_FILES.items():
+        with open(os.path.join(folder, name), "rb") as players:
+            kept = players.read()
+        check(kept == content, f"{when}, the player's {name} is not theirs: sha256 "
+              f"{hashlib.sha256(kept).hexdigest()[:16]}, {len(kept)} bytes")
+
+
+def check_game_in(installer, folder_windows, folder, when):
+    check(files_in(folder) == INSTALLED, f"{when}, {folder} holds {sorted(files_in(folder))}")
+    location = (installer.record() or {}).get("InstallLocation")
+    check(location == ("REG_SZ", folder_windows), f"{when}, InstallLocation is {location}")
+    check(len(uninstall_records(installer)) == 1,
+          f"{when}, records: {uninstall_records(installer)}")
+
+
+class Pages:
+    """The installer and the uninstaller driven through their pages with
+    Return, as a player takes each page's default button."""
+
+    def __init__(self, session):
+        self.session = session
+
+    def shot(self, window):
+        """The window's picture, kept for a failure's report."""
+        ppm = self.session.run(["import", "-window", str(window), "-depth", "8", "ppm:-"],
+                               check=False).stdout
+        if ppm:
+            self.session.record("pages", Screenshot.from_ppm(ppm))
+
+    def window(self, title):
+        found = wait_for(lambda: [w for w in self.session.window_ids(title)
+                                  if self.session.viewable(w)], f"the window \"{title}\"",
+                         timeout=WINE_TIMEOUT)
+        self.session.activate(found[0])
+        return found[0]
+
+    def gone(self, window):
+        return window not in self.session.window_ids(".*")
+
+    def press_return_until(self, window, done, what, timeout):
+        """Return, again every few seconds until done: Wine can drop a key
+        that comes while a page is being replaced."""
+        presses = []
+
+        def pressed_and_done():
+            if done():
+                return True
+            if not presses or time.monotonic() - presses[-1] > RETRY_KEY_AFTER:
+                self.shot(window)
+                self.session.activate(window)
+                self.session.press("Return")
+                presses.append(time.monotonic())
+            return False
+        wait_for(pressed_and_done, what, timeout=timeout)
+
+    def install(self, setup, folder_windows, record_path):
+        """Licence and folder, each taken with Return, the files, then Finish,
+        which starts the game."""
+        process = self.session.spawn(["wine", setup, f"/D={folder_windows}"])
+        window = self.window(SETUP_WINDOW)
+        self.press_return_until(window, lambda: os.path.exists(record_path),
+                                "the install's record", WINE_TIMEOUT)
+        self.press_return_until(window, lambda: process.poll() is not None,
+                                "the installer to finish", WINE_TIMEOUT)
+        code = process.returncode
+        check(code == 0, f"the install with its pages ended with {code}")
+        game = wait_for(lambda: [w for w in self.session.window_ids(TITLE)
+                                 if self.session.viewable(w)], "the game the finish page starts",
+                        timeout=WINE_TIMEOUT)[0]
+        self.session.activate(game)
+        with self.session.held("Escape"):
+            wait_for(lambda: self.gone(game), "Escape to end the game", timeout=WINE_TIMEOUT)
+
+    def uninstall(self, installer, folder):
+        """Its confirmation, the removal, then Close, each taken with Return."""
+        self.session.spawn(["wine", os.path.join(folder, UNINSTALLER)])
+        window = self.window(UNINSTALL_WINDOW)
+        self.press_return_until(window, lambda: installer.record() is None, "the uninstall",
+                                UNINSTALL_TIMEOUT)
+        self.press_return_until(window, lambda: self.gone(window), "the uninstaller to close",
+                                WINE_TIMEOUT)
+
+
+def players_folder(session, installer, later, with_pages):
+    """Into a folder of the player's documents, which holds a README.txt and a
+    carta.docx: the install, the next version over it, and the uninstall. Not
+    the prefix's Documents, which Wine links to this machine's home folder."""
+    folder = installer.profile(PLAYERS_FOLDER)
+    folder_windows = rf"C:\users\{installer.user}\{PLAYERS_FOLDER}"
+    game_folder = os.path.join(folder, TITLE)
+    game_folder_windows = rf"{folder_windows}\{TITLE}"
+    leave_players_files(folder)
+    how = "with its pages" if with_pages else "silent"
+    pages = Pages(session)
+    for step, setup in ((f"after the install {how}", installer.setup),
+                        (f"after the upgrade {how}", later.setup)):
+        if with_pages:
+            pages.install(setup, folder_windows, os.path.join(game_folder, RECORD_FILE))
+        else:
+            code = Installer(session, setup).install(f"/D={folder_windows}")
+            check(code == 0, f"{step}: the installer ended with {code}")
+        check_players_files(folder, step)
+        check_game_in(installer, game_folder_windows, game_folder, step)
+    if with_pages:
+        pages.uninstall(installer, game_folder)
+    else:
+        later.uninstall(game_folder)
+    check_players_files(folder, f"after the uninstall {how}")
+    check(not os.path.exists(game_folder), f"the uninstall {how} left {game_folder}")
+    shutil.rmtree(folder)
+
+
+def folder_taken(installer, code_wanted):
+    """The inner folder holds someone else's file: the install writes nothing."""
+    folder = installer.drive_c(*CUSTOM_FOLDER_IN_PREFIX)
+    leave_players_files(folder)
+    leave_players_file(os.path.join(folder, TITLE))
+    code = installer.install(f"/D={CUSTOM_FOLDER}")
+    check(code == code_wanted, f"the install into a taken folder ended with {code}, "
+          f"not {code_wanted}")
+    check_players_files(folder, "after the refused install")
+    check(files_in(os.path.join(folder, TITLE)) == {PLAYERS_FILE},
+          f"the refused install wrote {files_in(os.path.join(folder, TITLE))}")
+    check(installer.record() is None, "the refused install left a record")
+    shutil.rmtree(installer.drive_c(CUSTOM_FOLDER_IN_PREFIX[0]))
+
+
+def moved(installer):
+    """Installed again into another new folder: one copy, one record."""
+    first = installer.drive_c("Juegos")
+    first_windows = r"C:\Juegos"
+    second = installer.drive_c("Otros", "Serpiente")
+    second_windows = r"C:\Otros\Serpiente"
+    check(installer.install(f"/D={first_windows}") == 0, f"the install into {first_windows}")
+    check_game_in(installer, first_windows, first, "after the first install")
+    check(installer.install(f"/D={second_windows}") == 0, f"the install into {second_windows}")
+    check_game_in(installer, second_windows, second, "after the move")
+    check(not os.path.exists(first), f"the move left {first}: {files_in(first)}")
+    installer.uninstall(second)
+    check(not os.path.exists(installer.drive_c("Otros")),
+          "the uninstall left the folders the install made")
 
 
 def replaced_once(text, pattern, replacement):
@@ -249,12 +425,10 @@ def refused_interactively(session, installer, code_wanted, shot_path):
     check(code == code_wanted, f"the refused installer ended with {code}, not {code_wanted}")
 
 
-def upgrade(session, installer, args):
+def upgrade(session, installer, args, later, later_readme):
     """This version, then the next over it with a player's file beside."""
     later_version = raised(args.version)
     later_file_version = f"{later_version}.{args.build_number}"
-    later_setup, later_readme = later_installer(args, later_version)
-    later = Installer(session, later_setup)
     folder = installed_folder(installer)
     check(installer.install() == 0, "the first install failed")
     leave_players_file(folder)
@@ -309,6 +483,8 @@ def main():
     parser.add_argument("--build-number", required=True)
     parser.add_argument("--newer-installed-code", type=int, required=True,
                         help="the installer's exit code when a newer version is installed")
+    parser.add_argument("--folder-taken-code", type=int, required=True,
+                        help="the installer's exit code when the game's folder holds others' files")
     parser.add_argument("--work-dir", required=True, help="where the next version is built")
     parser.add_argument("--wine-prefix", required=True)
     parser.add_argument("--failure-dir", required=True, help="where a failing run's shots go")
@@ -321,9 +497,15 @@ def main():
             session.env["WINEDLLOVERRIDES"] = "winemenubuilder.exe=d"
             installer = Installer(session, args.setup)
             file_version = f"{args.version}.{args.build_number}"
+            later_setup, later_readme = later_installer(args, raised(args.version))
+            later = Installer(session, later_setup)
+            for with_pages in (False, True):
+                players_folder(session, installer, later, with_pages)
+            folder_taken(installer, args.folder_taken_code)
+            moved(installer)
             default_install(session, installer, args.exe, file_version)
             install_beside_players_file(installer)
-            upgrade(session, installer, args)
+            upgrade(session, installer, args, later, later_readme)
     except (CheckFailed, subprocess.TimeoutExpired):
         return 1  # the session has said why
     print("installer: passed")
