@@ -47,7 +47,8 @@ sign() {
   fi
   osslsigncode sign -pkcs12 "$SIGN_PKCS12" "${password[@]}" \
     -h sha256 -n "Brenmoor Snake" "${timestamp[@]}" -in "$1" -out "$work/signed" \
-    <<<"$SIGN_PKCS12_PASSWORD" >"$work/sign.log" 2>&1 || fail "osslsigncode could not sign $1:"$'\n'"$(cat "$work/sign.log")"
+    <<<"$SIGN_PKCS12_PASSWORD" >"$work/sign.log" 2>&1 ||
+    fail "osslsigncode could not sign $1:"$'\n'"$(cat "$work/sign.log")"
   cat "$work/signed" >"$1"
   verify "$1"
 }
