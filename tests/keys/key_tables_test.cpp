@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "backends/sdl/sdl_keymap.h"
+#include "backends/sdl/sdl_keys.h"
 #include "backends/web/web_keyboard.h"
 
 namespace brenmoor {

@@ -1,5 +1,5 @@
 // The window surface SDL keeps for the window, anew after each change of size.
-#include "backends/sdl/window_surface.h"
+#include "backends/sdl/sdl_present_surface.h"
 
 namespace brenmoor {
 

@@ -1,5 +1,5 @@
 // The desktop's whole factor, read from the X resources or from SDL's sizes.
-#include "backends/sdl/desktop_scale.h"
+#include "backends/sdl/sdl_window_scale.h"
 
 #include <SDL_syswm.h>
 

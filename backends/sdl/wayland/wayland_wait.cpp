@@ -1,5 +1,5 @@
 // What libwayland holds back from the Wayland connection's descriptor.
-#include "backends/sdl/wayland_wait.h"
+#include "backends/sdl/wayland/wayland_wait.h"
 
 #include <wayland-client.h>
 

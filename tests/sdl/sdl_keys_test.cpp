@@ -4,7 +4,7 @@
 #include <array>
 #include <vector>
 
-#include "backends/sdl/sdl_keymap.h"
+#include "backends/sdl/sdl_keys.h"
 
 namespace brenmoor {
 namespace {

@@ -1,5 +1,5 @@
 // Xlib's error handler, which turns the window's loss into a close.
-#include "backends/sdl/x11_window_loss.h"
+#include "backends/sdl/x11/x11_window_loss.h"
 
 #include <SDL_events.h>
 #include <SDL_syswm.h>

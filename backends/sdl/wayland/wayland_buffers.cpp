@@ -1,5 +1,5 @@
 // Buffers of shared memory for the window's wl_surface, each in a file of its own.
-#include "backends/sdl/wayland_buffers.h"
+#include "backends/sdl/wayland/wayland_buffers.h"
 
 #include <SDL.h>
 #include <sys/mman.h>

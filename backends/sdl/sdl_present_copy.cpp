@@ -1,10 +1,10 @@
 // The copy of changed rows and columns of the image to the window's surface.
-#include "backends/sdl/surface_update.h"
+#include "backends/sdl/sdl_present_copy.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "backends/sdl/surface_shrink.h"
+#include "backends/sdl/sdl_present_shrink.h"
 
 namespace brenmoor {
 namespace {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "backends/sdl/video_driver.h"
+#include "backends/sdl/sdl_video_driver.h"
 
 namespace brenmoor {
 namespace {

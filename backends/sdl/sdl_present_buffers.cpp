@@ -1,10 +1,10 @@
 // The window's buffers for the driver that shows it.
-#include "backends/sdl/window_buffers.h"
+#include "backends/sdl/sdl_present_buffers.h"
 
 #include <SDL_syswm.h>
 
-#include "backends/sdl/wayland_buffers.h"
-#include "backends/sdl/window_surface.h"
+#include "backends/sdl/sdl_present_surface.h"
+#include "backends/sdl/wayland/wayland_buffers.h"
 
 namespace brenmoor {
 

@@ -4,7 +4,7 @@
 
 #include <SDL_video.h>
 
-#include "backends/sdl/window_buffers.h"
+#include "backends/sdl/sdl_present_buffers.h"
 
 namespace brenmoor {
 

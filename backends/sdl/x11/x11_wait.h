@@ -2,7 +2,7 @@
 // flushes whenever SDL pumps or presents, so no request waits unsent.
 #pragma once
 
-#include "backends/sdl/display_wait.h"
+#include "backends/sdl/sdl_wait.h"
 
 struct _XDisplay;
 

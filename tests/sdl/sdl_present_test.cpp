@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "backends/sdl/window_presenter.h"
+#include "backends/sdl/sdl_present.h"
 #include "graphics/canvas.h"
 
 namespace brenmoor {

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "backends/sdl/surface_update.h"
+#include "backends/sdl/sdl_present_copy.h"
 #include "graphics/canvas.h"
 #include "graphics/geometry.h"
 

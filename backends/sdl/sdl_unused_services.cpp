@@ -1,9 +1,9 @@
 // Turns off the services of SDL and Xlib the game has no use for, before they start.
-#include "backends/sdl/unused_services.h"
+#include "backends/sdl/sdl_unused_services.h"
 
 #include <stdlib.h>
 
-#include "backends/sdl/video_driver.h"
+#include "backends/sdl/sdl_video_driver.h"
 
 namespace brenmoor {
 

@@ -1,12 +1,12 @@
 // The idle wait on a display connection's descriptor, with a deadline.
-#include "backends/sdl/display_wait.h"
+#include "backends/sdl/sdl_wait.h"
 
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <poll.h>
 
-#include "backends/sdl/wayland_wait.h"
-#include "backends/sdl/x11_wait.h"
+#include "backends/sdl/wayland/wayland_wait.h"
+#include "backends/sdl/x11/x11_wait.h"
 
 namespace brenmoor {
 namespace {

@@ -1,10 +1,10 @@
 // The present: the image's changed rows into the next buffer, and that buffer shown.
-#include "backends/sdl/window_presenter.h"
+#include "backends/sdl/sdl_present.h"
 
 #include <algorithm>
 
-#include "backends/sdl/surface_shrink.h"
-#include "backends/sdl/surface_update.h"
+#include "backends/sdl/sdl_present_copy.h"
+#include "backends/sdl/sdl_present_shrink.h"
 
 namespace brenmoor {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "backends/sdl/window_buffers.h"
+#include "backends/sdl/sdl_present_buffers.h"
 #include "graphics/canvas.h"
 
 namespace brenmoor {

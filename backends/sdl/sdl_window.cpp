@@ -1,12 +1,12 @@
 // The window's size from its screen's room and the desktop's scale.
-#include "backends/sdl/window_fit.h"
+#include "backends/sdl/sdl_window.h"
 
 #include <climits>
 #include <cstdlib>
 #include <utility>
 
 #include "backends/common/window_scale.h"
-#include "backends/sdl/desktop_scale.h"
+#include "backends/sdl/sdl_window_scale.h"
 #include "graphics/canvas.h"
 
 namespace brenmoor {

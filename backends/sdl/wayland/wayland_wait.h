@@ -1,7 +1,7 @@
 // The idle wait on the Wayland connection of a window that SDL shows through Wayland.
 #pragma once
 
-#include "backends/sdl/display_wait.h"
+#include "backends/sdl/sdl_wait.h"
 
 struct wl_display;
 

@@ -1,5 +1,5 @@
 // SDL's scancodes to the game's virtual-key codes, and the snapshot built from them.
-#include "backends/sdl/sdl_keymap.h"
+#include "backends/sdl/sdl_keys.h"
 
 #include <array>
 

@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "backends/sdl/window_buffers.h"
+#include "backends/sdl/sdl_present_buffers.h"
 
 struct wl_display;
 struct wl_event_queue;

@@ -1,10 +1,10 @@
 // The shared shrink, into a surface of the image's layout or through a copy.
-#include "backends/sdl/surface_shrink.h"
+#include "backends/sdl/sdl_present_shrink.h"
 
 #include <vector>
 
 #include "backends/common/image_shrink.h"
-#include "backends/sdl/surface_update.h"
+#include "backends/sdl/sdl_present_copy.h"
 
 namespace brenmoor {
 namespace {

@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "backends/sdl/gamepads.h"
+#include "backends/sdl/sdl_pads.h"
 
 namespace brenmoor {
 namespace {

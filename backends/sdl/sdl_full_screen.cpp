@@ -1,5 +1,5 @@
 // The switch between the window and borderless full screen, on Alt+Enter.
-#include "backends/sdl/full_screen.h"
+#include "backends/sdl/sdl_full_screen.h"
 
 namespace brenmoor {
 

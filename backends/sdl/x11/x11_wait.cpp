@@ -1,5 +1,5 @@
 // What Xlib holds back from the X connection's descriptor.
-#include "backends/sdl/x11_wait.h"
+#include "backends/sdl/x11/x11_wait.h"
 
 #include <X11/Xlib.h>
 

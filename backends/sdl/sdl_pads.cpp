@@ -1,5 +1,5 @@
 // The pads SDL knows, opened and closed as they come and go, read once per frame.
-#include "backends/sdl/gamepads.h"
+#include "backends/sdl/sdl_pads.h"
 
 #include <SDL.h>
 

@@ -1,5 +1,5 @@
 // The start of SDL's video on Wayland, X11 or SDL's own choice.
-#include "backends/sdl/video_driver.h"
+#include "backends/sdl/sdl_video_driver.h"
 
 #include <SDL.h>
 #include <stdlib.h>
