@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "backends/sdl/sdl_keys.h"
-#include "backends/web/web_keyboard.h"
+#include "backends/web/web_keys.h"
 
 namespace brenmoor {
 namespace {

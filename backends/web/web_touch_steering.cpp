@@ -1,5 +1,5 @@
 // Swipes into arrows and taps into Space, and how long each key stays down.
-#include "backends/web/touch_steering.h"
+#include "backends/web/web_touch_steering.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "backends/web/page_image.h"
+#include "backends/web/web_present.h"
 #include "graphics/canvas.h"
 #include "graphics/geometry.h"
 

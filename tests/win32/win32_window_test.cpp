@@ -4,7 +4,7 @@
 // and Alt+Enter switches to full screen and back.
 #include <gtest/gtest.h>
 
-#include "backends/win32/main_window.h"
+#include "backends/win32/win32_window.h"
 
 namespace brenmoor {
 namespace {

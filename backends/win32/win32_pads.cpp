@@ -1,8 +1,8 @@
 // XInput's pads through the shared pad rule.
-#include "backends/win32/xinput_pads.h"
+#include "backends/win32/win32_pads.h"
 
 #include "backends/common/pad_keys.h"
-#include "backends/win32/system_library.h"
+#include "backends/win32/win32_system_library.h"
 
 namespace brenmoor {
 namespace {

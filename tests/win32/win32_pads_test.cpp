@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-#include "backends/win32/xinput_pads.h"
+#include "backends/win32/win32_pads.h"
 
 namespace brenmoor {
 namespace {

@@ -1,5 +1,5 @@
 // The window's place from the monitor's figures.
-#include "backends/win32/window_geometry.h"
+#include "backends/win32/win32_window_geometry.h"
 
 #include <algorithm>
 

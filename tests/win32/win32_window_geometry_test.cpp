@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "backends/win32/window_geometry.h"
+#include "backends/win32/win32_window_geometry.h"
 
 namespace brenmoor {
 namespace {

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "backends/web/web_keyboard.h"
+#include "backends/web/web_keys.h"
 
 namespace brenmoor {
 namespace {

@@ -1,5 +1,5 @@
 // The game's window: its class, its creation, and the messages it answers.
-#include "backends/win32/main_window.h"
+#include "backends/win32/win32_window.h"
 
 #include <stdexcept>
 #include <string>
@@ -7,7 +7,7 @@
 #include "backends/common/image_shrink.h"
 #include "backends/common/window_scale.h"
 #include "backends/win32/resource_ids.h"
-#include "backends/win32/window_geometry.h"
+#include "backends/win32/win32_window_geometry.h"
 
 namespace brenmoor {
 namespace {

@@ -1,5 +1,5 @@
 // The page's image shrunk, rows at a time, in the page's own byte order.
-#include "backends/web/shrunk_page.h"
+#include "backends/web/web_present_shrink.h"
 
 #include "graphics/canvas.h"
 

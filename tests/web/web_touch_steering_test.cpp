@@ -1,5 +1,5 @@
 // Swipes and taps on the web page's board as the keys the game reads, frame by frame.
-#include "backends/web/touch_steering.h"
+#include "backends/web/web_touch_steering.h"
 
 #include <gtest/gtest.h>
 

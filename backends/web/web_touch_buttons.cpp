@@ -1,5 +1,5 @@
 // How long each on-screen button's key stays down.
-#include "backends/web/touch_buttons.h"
+#include "backends/web/web_touch_buttons.h"
 
 namespace brenmoor {
 namespace {

@@ -1,5 +1,5 @@
 // Loading from System32 alone.
-#include "backends/win32/system_library.h"
+#include "backends/win32/win32_system_library.h"
 
 namespace brenmoor {
 

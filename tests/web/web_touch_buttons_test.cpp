@@ -1,5 +1,5 @@
 // The page's on-screen buttons as the keys the game reads, frame by frame.
-#include "backends/web/touch_buttons.h"
+#include "backends/web/web_touch_buttons.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "backends/common/image_shrink.h"
-#include "backends/web/page_image.h"
+#include "backends/web/web_present.h"
 #include "graphics/geometry.h"
 
 namespace brenmoor {

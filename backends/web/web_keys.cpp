@@ -1,5 +1,5 @@
 // The key table of the web page, the keys the page keeps from the browser, and the keys held.
-#include "backends/web/web_keyboard.h"
+#include "backends/web/web_keys.h"
 
 #include <algorithm>
 

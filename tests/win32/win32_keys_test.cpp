@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "backends/win32/key_snapshot.h"
+#include "backends/win32/win32_keys.h"
 
 namespace brenmoor {
 namespace {

@@ -1,5 +1,5 @@
 // The game's key snapshot from GetKeyboardState's 256 bytes.
-#include "backends/win32/key_snapshot.h"
+#include "backends/win32/win32_keys.h"
 
 namespace brenmoor {
 

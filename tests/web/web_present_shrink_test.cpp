@@ -4,8 +4,8 @@
 #include <array>
 #include <cstdint>
 
-#include "backends/web/page_image.h"
-#include "backends/web/shrunk_page.h"
+#include "backends/web/web_present.h"
+#include "backends/web/web_present_shrink.h"
 #include "graphics/canvas.h"
 #include "graphics/geometry.h"
 

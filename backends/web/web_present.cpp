@@ -1,5 +1,5 @@
 // The page's RGBA copy of the image, converted only where the columns drawn on changed.
-#include "backends/web/page_image.h"
+#include "backends/web/web_present.h"
 
 #include <algorithm>
 
