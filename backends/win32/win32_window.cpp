@@ -4,7 +4,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "backends/common/image_shrink.h"
 #include "backends/common/window_scale.h"
 #include "backends/win32/resource_ids.h"
 #include "backends/win32/win32_window_geometry.h"
@@ -75,19 +74,6 @@ int FittedSide(UINT dpi, const Rect& work) {
                     (work.bottom - work.top) - (frame.bottom - frame.top));
 }
 
-// The canvas keeps its rows top down in 0x00RRGGBB, which in memory is the
-// blue, green, red, unused of a 32-bit DIB: Windows reads it as it is.
-BITMAPINFO ImageFormat(int side) {
-  BITMAPINFO format{};
-  format.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  format.bmiHeader.biWidth = side;
-  format.bmiHeader.biHeight = -side;  // negative: top down
-  format.bmiHeader.biPlanes = 1;
-  format.bmiHeader.biBitCount = 32;
-  format.bmiHeader.biCompression = BI_RGB;
-  return format;
-}
-
 }  // namespace
 
 MainWindow::MainWindow() : instance_(GetModuleHandleW(nullptr)) {
@@ -119,61 +105,7 @@ void MainWindow::Show() {
 
 bool MainWindow::IsActive() const { return GetForegroundWindow() == window_ && !IsIconic(window_); }
 
-// A frame that drew nothing leaves the window as it is; WM_PAINT brings back
-// whatever was covered since.
-void MainWindow::Present(const Canvas& image) {
-  if (&image == image_ && image.changes() == painted_changes_) return;
-  image_ = &image;
-  if (HDC dc = GetDC(window_)) {
-    Paint(dc);
-    ReleaseDC(window_, dc);
-    painted_changes_ = image.changes();
-  }
-}
-
-void MainWindow::Paint(HDC dc) {
-  constexpr int w = Canvas::WIDTH;
-  constexpr int h = Canvas::HEIGHT;
-  const Placement& at = place_;
-  if (at.shrunk()) {
-    const BITMAPINFO format = ImageFormat(at.side);
-    SetDIBitsToDevice(dc, at.left, at.top, at.side, at.side, 0, 0, 0, at.side, ShrunkImage().data(),
-                      &format, DIB_RGB_COLORS);
-    return;
-  }
-  static const BITMAPINFO format = ImageFormat(w);
-  if (at.factor() == 1) {
-    SetDIBitsToDevice(dc, at.left, at.top, w, h, 0, 0, 0, h, image_->data(), &format,
-                      DIB_RGB_COLORS);
-  } else {
-    SetStretchBltMode(dc, COLORONCOLOR);  // nearest neighbour: the pixels stay sharp
-    StretchDIBits(dc, at.left, at.top, at.side, at.side, 0, 0, w, h, image_->data(), &format,
-                  DIB_RGB_COLORS, SRCCOPY);
-  }
-}
-
-// Only a window or screen smaller than the image shows it shrunk, seldom
-// enough that the whole image is shrunk again whenever it changed.
-const std::vector<Color>& MainWindow::ShrunkImage() {
-  const auto pixels = std::size_t(place_.side) * std::size_t(place_.side);
-  if (shrunk_.size() != pixels || shrunk_changes_ != image_->changes()) {
-    shrunk_.resize(pixels);
-    ImageShrink(Canvas::WIDTH, place_.side)
-        .Shrink(image_->data(), {0, place_.side}, shrunk_.data(), place_.side);
-    shrunk_changes_ = image_->changes();
-  }
-  return shrunk_;
-}
-
-// Black around the image, where full screen leaves room; nothing in a window.
-void MainWindow::PaintMargins(HDC dc) const {
-  RECT client;
-  GetClientRect(window_, &client);
-  int saved = SaveDC(dc);
-  ExcludeClipRect(dc, place_.left, place_.top, place_.left + place_.side, place_.top + place_.side);
-  FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-  RestoreDC(dc, saved);
-}
+void MainWindow::Present(const Canvas& image) { picture_.Present(window_, image); }
 
 // Sizes the window for this DPI and the monitor at (left, top), its top left
 // corner there.
@@ -183,7 +115,7 @@ void MainWindow::Fit(UINT dpi, int left, int top) {
 }
 
 void MainWindow::Place(int side, UINT dpi, int left, int top) {
-  place_ = {side, 0, 0};
+  picture_.SetPlacement({side, 0, 0});
   Rect outer = FramedClient(side, dpi);
   SetWindowPos(window_, nullptr, left, top, outer.right - outer.left, outer.bottom - outer.top,
                SWP_NOZORDER | SWP_NOACTIVATE);
@@ -191,43 +123,11 @@ void MainWindow::Place(int side, UINT dpi, int left, int top) {
 }
 
 void MainWindow::ToggleFullScreen() {
-  if (full_screen_) {
-    LeaveFullScreen();
-  } else {
-    EnterFullScreen();
-  }
-}
-
-// Borderless, over the whole monitor the window is on, taskbar included.
-void MainWindow::EnterFullScreen() {
-  MONITORINFO monitor{};
-  monitor.cbSize = sizeof(monitor);
-  windowed_.length = sizeof(windowed_);
-  if (!GetWindowPlacement(window_, &windowed_) ||
-      !GetMonitorInfoW(MonitorFromWindow(window_, MONITOR_DEFAULTTONEAREST), &monitor)) {
+  if (!full_screen_.on()) {
+    full_screen_.Enter(window_, picture_);
     return;
   }
-  const RECT& screen = monitor.rcMonitor;
-  int width = screen.right - screen.left;
-  int height = screen.bottom - screen.top;
-  full_screen_ = true;
-  place_ = PlaceImage(width, height);
-  LONG_PTR style = GetWindowLongPtrW(window_, GWL_STYLE);
-  SetWindowLongPtrW(window_, GWL_STYLE, style & ~LONG_PTR(WS_OVERLAPPEDWINDOW));
-  SetWindowPos(window_, HWND_TOP, screen.left, screen.top, width, height,
-               SWP_NOOWNERZORDER | SWP_FRAMECHANGED);
-  InvalidateRect(window_, nullptr, TRUE);
-}
-
-// The window where and as large as it was, at the factor of the DPI it has
-// now: the monitor's scale may have changed meanwhile.
-void MainWindow::LeaveFullScreen() {
-  full_screen_ = false;
-  LONG_PTR style = GetWindowLongPtrW(window_, GWL_STYLE);
-  SetWindowLongPtrW(window_, GWL_STYLE, style | LONG_PTR(WINDOW_STYLE));
-  SetWindowPlacement(window_, &windowed_);
-  SetWindowPos(window_, nullptr, 0, 0, 0, 0,
-               SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOOWNERZORDER | SWP_FRAMECHANGED);
+  full_screen_.Leave(window_, WINDOW_STYLE);
   RECT outer;
   GetWindowRect(window_, &outer);
   Fit(GetDpiForWindow(window_), outer.left, outer.top);
@@ -250,13 +150,13 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_PAINT: {
       PAINTSTRUCT paint;
       HDC dc = BeginPaint(window_, &paint);
-      if (image_ != nullptr) Paint(dc);
+      if (picture_.HasImage()) picture_.Paint(dc);
       EndPaint(window_, &paint);
       return 0;
     }
     case WM_ERASEBKGND:
-      if (image_ == nullptr) break;
-      PaintMargins(reinterpret_cast<HDC>(wparam));
+      if (!picture_.HasImage()) break;
+      picture_.PaintMargins(window_, reinterpret_cast<HDC>(wparam));
       return 1;
     case WM_CLOSE:
       PostQuitMessage(0);  // the close box ends the game as Escape does
@@ -281,7 +181,7 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_DPICHANGED: {
       // In full screen the window keeps covering its monitor; the way back
       // sizes it for the DPI of then.
-      if (full_screen_) return 0;
+      if (full_screen_.on()) return 0;
       const auto* suggested = reinterpret_cast<const RECT*>(lparam);
       Fit(HIWORD(wparam), suggested->left, suggested->top);
       return 0;

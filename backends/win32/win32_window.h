@@ -4,10 +4,8 @@
 // borderless full screen on its monitor and back.
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
-#include "backends/common/image_placement.h"
+#include "backends/win32/win32_full_screen.h"
+#include "backends/win32/win32_present.h"
 #include "backends/win32/windows_api.h"
 #include "graphics/canvas.h"
 
@@ -33,24 +31,14 @@ class MainWindow {
  private:
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam);
-  void Paint(HDC dc);
-  const std::vector<Color>& ShrunkImage();
-  void PaintMargins(HDC dc) const;
   void Fit(UINT dpi, int left, int top);
   void Place(int side, UINT dpi, int left, int top);
   void ToggleFullScreen();
-  void EnterFullScreen();
-  void LeaveFullScreen();
 
   HINSTANCE instance_;
   HWND window_ = nullptr;
-  const Canvas* image_ = nullptr;
-  std::uint64_t painted_changes_ = 0;  // image_'s change count when last painted
-  Placement place_;                    // the image's on the client area
-  std::vector<Color> shrunk_;          // the image shrunk as placed, where it is
-  std::uint64_t shrunk_changes_ = 0;   // image_'s change count when shrunk
-  bool full_screen_ = false;
-  WINDOWPLACEMENT windowed_{};  // where the window was before full screen
+  WindowPicture picture_;
+  FullScreen full_screen_;
 };
 
 }  // namespace brenmoor
