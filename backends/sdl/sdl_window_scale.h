@@ -5,13 +5,7 @@
 
 #include <SDL_video.h>
 
-#include <string_view>
-
 namespace brenmoor {
-
-// The Xft.dpi of the X resources as the X server holds them (the text of the
-// RESOURCE_MANAGER property), a fraction dropped; 0 without one.
-int XftDpi(std::string_view resources);
 
 // 1 at 100-199 %, 2 at 200-299 %, and so on; 1 where the driver tells nothing.
 int DesktopWholeScale(SDL_Window* window);

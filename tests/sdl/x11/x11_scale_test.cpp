@@ -2,7 +2,7 @@
 // factor made of it is the shared rule's (tests/common/window_scale_test.cpp).
 #include <gtest/gtest.h>
 
-#include "backends/sdl/sdl_window_scale.h"
+#include "backends/sdl/x11/x11_scale.h"
 
 namespace brenmoor {
 namespace {
