@@ -39,7 +39,8 @@ mergeInto(LibraryManager.library, {
                   parseFloat(style.paddingRight);
       var height = window.innerHeight - parseFloat(style.paddingTop) -
                    parseFloat(style.paddingBottom);
-      if (matchMedia('(orientation: landscape)').matches) {
+      // The style decides where the panel goes: beside the board in landscape.
+      if (style.flexDirection === 'row') {
         width -= panel.offsetWidth;
       } else {
         height -= panel.offsetHeight;
@@ -89,17 +90,43 @@ mergeInto(LibraryManager.library, {
       // A nudge may leave the box as it was, which no observation reports: observing
       // afresh reports it in any case.
       observer.unobserve(page.canvas);
-      observer.observe(page.canvas, { box: 'device-pixel-content-box' });
+      page.observeDevicePixels(observer);
     },
 
-    // A change of ratio (a zoom, another screen) is no resize; its media query says so.
+    // Where the engine has no device-pixel box (WebKit refuses it with a
+    // TypeError), the size from the ratio and the CSS size stands unchecked. It
+    // is exact at the whole ratios of screens (1 to 4): 561k / ratio CSS px is
+    // then a whole number of layout units, and both edges snap alike.
+    observeDevicePixels: function (observer) {
+      try {
+        observer.observe(BrenmoorPage.canvas, { box: 'device-pixel-content-box' });
+      } catch (refused) {}
+    },
+
+    // The media query's list, or null where the browser has no matchMedia.
+    media: function (query) {
+      return window.matchMedia ? matchMedia(query) : null;
+    },
+
+    // A change of ratio (a zoom, another screen) is no resize; its media query says so,
+    // through the older addListener where the list is no event target (Safari before 14).
     watchRatio: function () {
-      var query = matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)');
-      query.addEventListener('change', function changed() {
-        query.removeEventListener('change', changed);
+      var query = BrenmoorPage.media('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)');
+      if (!query) return;
+      var target = !!query.addEventListener;
+      function changed() {
+        if (target) query.removeEventListener('change', changed);
+        else query.removeListener(changed);
         BrenmoorPage.fit();
         BrenmoorPage.watchRatio();
-      });
+      }
+      if (target) query.addEventListener('change', changed);
+      else query.addListener(changed);
+    },
+
+    // The promise of call(), rejected also where it throws, as where its API is missing.
+    attempt: function (call) {
+      return new Promise(function (resolve) { resolve(call()); });
     },
 
     // A touch screen (a coarse pointer, or the first touch) gets the touch help and
@@ -141,7 +168,12 @@ mergeInto(LibraryManager.library, {
 
     // The on-screen buttons feed the key snapshot as the keys of their
     // data-vk would; each finger or mouse holds its button until it lets go.
+    // Without pointer events (Safari before 13) they could not, and are not shown.
     listenButtons: function () {
+      if (!window.PointerEvent) {
+        document.getElementById('controls').hidden = true;
+        return;
+      }
       var buttons = document.querySelectorAll('#controls button');
       function release(button, event) {
         if (!button.pressed[event.pointerId]) return;
@@ -154,8 +186,11 @@ mergeInto(LibraryManager.library, {
         button.addEventListener('pointerdown', function (event) {
           // Keeps the focus and the mouse's text selection off the button.
           event.preventDefault();
-          // A mouse let go outside the button still lets it go.
-          button.setPointerCapture(event.pointerId);
+          // A mouse let go outside the button still lets it go; a pointer gone
+          // before its capture is refused it, and its press counts all the same.
+          try {
+            button.setPointerCapture(event.pointerId);
+          } catch (gone) {}
           button.pressed[event.pointerId] = true;
           button.classList.add('down');
           _brenmoor_web_button_down(Number(button.dataset.vk));
@@ -227,7 +262,8 @@ mergeInto(LibraryManager.library, {
         button.blur();  // else Space or Enter for the game would press it again
         // Refused (a frame that may not, a press not counted as the player's),
         // the page stays as it is, without an error for an unheld promise.
-        container.requestFullscreen().catch(function () {});
+        BrenmoorPage.attempt(function () { return container.requestFullscreen(); })
+          .catch(function () {});
       });
       document.addEventListener('fullscreenchange', function () {
         line.hidden = !!document.fullscreenElement || !document.fullscreenEnabled;
@@ -240,14 +276,16 @@ mergeInto(LibraryManager.library, {
     keepAwake: function () {
       var page = BrenmoorPage;
       var wanted = page.scene === 'play' && page.visible;
-      if (wanted && !page.wakeLock && navigator.wakeLock) {
-        page.wakeLock = navigator.wakeLock.request('screen').then(function (lock) {
+      if (wanted && !page.wakeLock) {
+        page.wakeLock = page.attempt(function () {
+          return navigator.wakeLock.request('screen');
+        }).then(function (lock) {
           lock.addEventListener('release', function () {
             page.wakeLock = null;
           });
           return lock;
         }).catch(function () {
-          page.wakeLock = null;  // refused (no secure context, a battery saver)
+          page.wakeLock = null;  // missing or refused (no secure context, a battery saver)
           return null;
         });
         page.wakeLock.then(function () {
@@ -276,12 +314,23 @@ mergeInto(LibraryManager.library, {
     withText: function (texts, call) {
       var stack = stackSave();
       try {
-        return call.apply(null, texts.map(function (text) { return allocateUTF8OnStack(text); }));
+        return call.apply(null, texts.map(function (text) {
+          var size = lengthBytesUTF8(text) + 1;
+          var string = stackAlloc(size);
+          stringToUTF8(text, string, size);
+          return string;
+        }));
       } finally {
         stackRestore(stack);
       }
     },
   },
+  // Emscripten 3.1.6 has these in every runtime, and refuses a dependency on them;
+  // later ones (3.1.69) have them in the library, where they must be asked for.
+  $BrenmoorPage__deps: ['$stackSave', '$stackRestore', '$stackAlloc', '$lengthBytesUTF8',
+                        '$stringToUTF8'].filter(function (name) {
+    return name in LibraryManager.library;
+  }),
 
   brenmoor_web_listen__deps: ['$BrenmoorPage'],
   brenmoor_web_listen: function (side) {
@@ -292,15 +341,16 @@ mergeInto(LibraryManager.library, {
     page.visible = document.visibilityState === 'visible';
     page.focused = document.hasFocus();
     page.fit();
-    // Offline play and installing the page; refused outside a secure context.
-    if (navigator.serviceWorker) navigator.serviceWorker.register('sw.js').catch(function () {});
+    // Offline play and installing the page; refused outside a secure context, and
+    // missing or throwing where the browser keeps nothing (Firefox without storage).
+    page.attempt(function () { return navigator.serviceWorker.register('sw.js'); })
+      .catch(function () {});
     window.addEventListener('resize', page.fit);
     page.listenFullScreen();
     window.addEventListener('orientationchange', page.fit);
     page.watchRatio();
     if (window.ResizeObserver) {
-      new ResizeObserver(page.checkDevicePixels).observe(page.canvas,
-                                                         { box: 'device-pixel-content-box' });
+      page.observeDevicePixels(new ResizeObserver(page.checkDevicePixels));
     }
     window.addEventListener('keydown', function (event) {
       var takes = page.withText([event.code, event.key], function (code, key) {
@@ -312,7 +362,8 @@ mergeInto(LibraryManager.library, {
     ['touchstart', 'touchmove', 'touchend', 'touchcancel'].forEach(function (type) {
       document.addEventListener(type, page.onTouch, { passive: false });
     });
-    if (matchMedia('(pointer: coarse)').matches) page.useTouch();
+    var coarse = page.media('(pointer: coarse)');
+    if (coarse && coarse.matches) page.useTouch();
     page.listenButtons();
     window.addEventListener('gamepadconnected', function () {
       page.padsConnected = true;
@@ -353,7 +404,7 @@ mergeInto(LibraryManager.library, {
     if (page.inFrame && !page.framed) {
       // For the page's figures: the first frame, not the field shown before it.
       page.framed = true;
-      performance.mark('brenmoor-first-frame');
+      if (performance.mark) performance.mark('brenmoor-first-frame');
     }
   },
 
