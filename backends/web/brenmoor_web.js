@@ -313,6 +313,64 @@ mergeInto(LibraryManager.library, {
       BrenmoorPage.keepAwake();
     },
 
+    // A new size of the window or of its device pixels fits the board afresh.
+    listenSize: function () {
+      var page = BrenmoorPage;
+      window.addEventListener('resize', page.fit);
+      window.addEventListener('orientationchange', page.fit);
+      page.watchRatio();
+      if (window.ResizeObserver) {
+        page.observeDevicePixels(new ResizeObserver(page.checkDevicePixels));
+      }
+    },
+
+    // The keys go to C++, which says which the game takes from the browser.
+    listenKeys: function () {
+      var page = BrenmoorPage;
+      window.addEventListener('keydown', function (event) {
+        var takes = page.withText([event.code, event.key], function (code, key) {
+          return _brenmoor_web_key_down(code, key, event.ctrlKey, event.altKey || event.metaKey,
+                                        event.repeat, !!document.fullscreenElement);
+        });
+        if (takes) event.preventDefault();
+      });
+      window.addEventListener('keyup', function (event) {
+        page.withText([event.code], _brenmoor_web_key_up);
+      });
+    },
+
+    listenTouch: function () {
+      var page = BrenmoorPage;
+      ['touchstart', 'touchmove', 'touchend', 'touchcancel'].forEach(function (type) {
+        document.addEventListener(type, page.onTouch, { passive: false });
+      });
+      var coarse = page.media('(pointer: coarse)');
+      if (coarse && coarse.matches) page.useTouch();
+    },
+
+    listenPads: function () {
+      window.addEventListener('gamepadconnected', function () {
+        BrenmoorPage.padsConnected = true;
+      });
+    },
+
+    // A page hidden or left lets go of every key, as a window losing the focus does.
+    listenFocus: function () {
+      var page = BrenmoorPage;
+      window.addEventListener('focus', function () {
+        page.focused = true;
+      });
+      window.addEventListener('blur', function () {
+        page.focused = false;
+        _brenmoor_web_lose_focus();
+      });
+      document.addEventListener('visibilitychange', function () {
+        page.visible = document.visibilityState === 'visible';
+        if (!page.visible) _brenmoor_web_lose_focus();
+        page.keepAwake();
+      });
+    },
+
     // Calls into C++ with the texts as C strings on the stack.
     withText: function (texts, call) {
       var stack = stackSave();
@@ -348,49 +406,17 @@ mergeInto(LibraryManager.library, {
     // missing or throwing where the browser keeps nothing (Firefox without storage).
     page.attempt(function () { return navigator.serviceWorker.register('sw.js'); })
       .catch(function () {});
-    window.addEventListener('resize', page.fit);
+    page.listenSize();
     page.listenFullScreen();
-    window.addEventListener('orientationchange', page.fit);
-    page.watchRatio();
-    if (window.ResizeObserver) {
-      page.observeDevicePixels(new ResizeObserver(page.checkDevicePixels));
-    }
-    window.addEventListener('keydown', function (event) {
-      var takes = page.withText([event.code, event.key], function (code, key) {
-        return _brenmoor_web_key_down(code, key, event.ctrlKey, event.altKey || event.metaKey,
-                                      event.repeat, !!document.fullscreenElement);
-      });
-      if (takes) event.preventDefault();
-    });
-    ['touchstart', 'touchmove', 'touchend', 'touchcancel'].forEach(function (type) {
-      document.addEventListener(type, page.onTouch, { passive: false });
-    });
-    var coarse = page.media('(pointer: coarse)');
-    if (coarse && coarse.matches) page.useTouch();
+    page.listenKeys();
+    page.listenTouch();
     page.listenButtons();
-    window.addEventListener('gamepadconnected', function () {
-      page.padsConnected = true;
-    });
-    window.addEventListener('keyup', function (event) {
-      page.withText([event.code], _brenmoor_web_key_up);
-    });
-    window.addEventListener('focus', function () {
-      page.focused = true;
-    });
-    window.addEventListener('blur', function () {
-      page.focused = false;
-      _brenmoor_web_lose_focus();
-    });
-    document.addEventListener('visibilitychange', function () {
-      page.visible = document.visibilityState === 'visible';
-      if (!page.visible) _brenmoor_web_lose_focus();
-      page.keepAwake();
-    });
+    page.listenPads();
+    page.listenFocus();
     document.getElementById('restart').addEventListener('click', function () {
       _brenmoor_web_restart();
     });
   },
-
 
   brenmoor_web_active__deps: ['$BrenmoorPage'],
   brenmoor_web_active: function () {
