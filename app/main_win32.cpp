@@ -2,8 +2,8 @@
 // or close. Linked as a windowed program, so a failure goes into a message box.
 #include <stdexcept>
 
-#include "backends/win32/system_library.h"
 #include "backends/win32/win32_platform.h"
+#include "backends/win32/win32_system_library.h"
 #include "shell/form_snake.h"
 
 int main() {

@@ -24,15 +24,10 @@ mergeInto(LibraryManager.library, {
     MAX_NUDGES: 8, // the corrections tried after each fit; one mostly suffices
     MAX_MISSING: 2, // device pixels that snapping a box can gain or lose
 
-    // The board is drawn at the largest whole number of device pixels per
-    // image pixel that fits the screen inside the safe areas (the padding of
-    // <main>) beside the panel: below it in portrait, to its side in
-    // landscape. Where not even one fits, the game shrinks its picture to the
-    // device pixels there are, and the canvas takes that size.
-    fit: function () {
-      var page = BrenmoorPage;
-      var canvas = page.canvas;
-      var main = canvas.parentElement;
+    // The device pixels of the square the board may cover: the screen inside the safe areas
+    // (the padding of <main>) beside the panel, below it in portrait, to its side in landscape.
+    room: function () {
+      var main = BrenmoorPage.canvas.parentElement;
       var panel = document.getElementById('panel');
       var style = getComputedStyle(main);
       var width = document.documentElement.clientWidth - parseFloat(style.paddingLeft) -
@@ -47,16 +42,24 @@ mergeInto(LibraryManager.library, {
       }
       var ratio = window.devicePixelRatio || 1;
       // The epsilon keeps a rounding error from losing a device pixel that just fits.
-      var room = Math.max(1, Math.floor(Math.min(width, height) * ratio + 1e-9));
-      var factor = Math.floor(room / page.imageSide);
-      var side = factor >= 1 ? page.imageSide : room;
-      page.devicePixels = Math.max(1, factor) * side;
+      return Math.max(1, Math.floor(Math.min(width, height) * ratio + 1e-9));
+    },
+
+    // The board covers the room as the game places its picture on a window: at the largest
+    // whole number of device pixels per image pixel that fits, or, where not even one does,
+    // shrunk to the device pixels there are, which the canvas then takes.
+    fit: function () {
+      var page = BrenmoorPage;
+      var canvas = page.canvas;
+      page.devicePixels = _brenmoor_web_placed_side(page.room());
+      var side = Math.min(page.devicePixels, page.imageSide);
       if (canvas.width !== side) {
         canvas.width = side;
         canvas.height = side;
         _brenmoor_web_show_side(side);
       }
       page.nudges = 0;
+      var ratio = window.devicePixelRatio || 1;
       page.resize(page.devicePixels / ratio, page.devicePixels / ratio);
     },
 
@@ -310,6 +313,67 @@ mergeInto(LibraryManager.library, {
       BrenmoorPage.keepAwake();
     },
 
+    // A new size of the window or of its device pixels fits the board afresh.
+    listenSize: function () {
+      var page = BrenmoorPage;
+      window.addEventListener('resize', page.fit);
+      window.addEventListener('orientationchange', page.fit);
+      page.watchRatio();
+      if (window.ResizeObserver) {
+        page.observeDevicePixels(new ResizeObserver(page.checkDevicePixels));
+      }
+    },
+
+    // The keys go to C++, which says which the game takes from the browser.
+    listenKeys: function () {
+      var page = BrenmoorPage;
+      window.addEventListener('keydown', function (event) {
+        // A page that hears a key has the focus, whatever the browser said at the start:
+        // Firefox driven headless never reports it, nor sends the focus event.
+        page.focused = true;
+        var takes = page.withText([event.code, event.key], function (code, key) {
+          return _brenmoor_web_key_down(code, key, event.ctrlKey, event.altKey || event.metaKey,
+                                        event.repeat, !!document.fullscreenElement);
+        });
+        if (takes) event.preventDefault();
+      });
+      window.addEventListener('keyup', function (event) {
+        page.withText([event.code], _brenmoor_web_key_up);
+      });
+    },
+
+    listenTouch: function () {
+      var page = BrenmoorPage;
+      ['touchstart', 'touchmove', 'touchend', 'touchcancel'].forEach(function (type) {
+        document.addEventListener(type, page.onTouch, { passive: false });
+      });
+      var coarse = page.media('(pointer: coarse)');
+      if (coarse && coarse.matches) page.useTouch();
+    },
+
+    listenPads: function () {
+      window.addEventListener('gamepadconnected', function () {
+        BrenmoorPage.padsConnected = true;
+      });
+    },
+
+    // A page hidden or left lets go of every key, as a window losing the focus does.
+    listenFocus: function () {
+      var page = BrenmoorPage;
+      window.addEventListener('focus', function () {
+        page.focused = true;
+      });
+      window.addEventListener('blur', function () {
+        page.focused = false;
+        _brenmoor_web_lose_focus();
+      });
+      document.addEventListener('visibilitychange', function () {
+        page.visible = document.visibilityState === 'visible';
+        if (!page.visible) _brenmoor_web_lose_focus();
+        page.keepAwake();
+      });
+    },
+
     // Calls into C++ with the texts as C strings on the stack.
     withText: function (texts, call) {
       var stack = stackSave();
@@ -328,7 +392,7 @@ mergeInto(LibraryManager.library, {
   // Emscripten 3.1.6 has these in every runtime, and refuses a dependency on them;
   // later ones (3.1.69) have them in the library, where they must be asked for.
   $BrenmoorPage__deps: ['$stackSave', '$stackRestore', '$stackAlloc', '$lengthBytesUTF8',
-                        '$stringToUTF8'].filter(function (name) {
+                        '$stringToUTF8', '$UTF8ToString'].filter(function (name) {
     return name in LibraryManager.library;
   }),
 
@@ -345,52 +409,17 @@ mergeInto(LibraryManager.library, {
     // missing or throwing where the browser keeps nothing (Firefox without storage).
     page.attempt(function () { return navigator.serviceWorker.register('sw.js'); })
       .catch(function () {});
-    window.addEventListener('resize', page.fit);
+    page.listenSize();
     page.listenFullScreen();
-    window.addEventListener('orientationchange', page.fit);
-    page.watchRatio();
-    if (window.ResizeObserver) {
-      page.observeDevicePixels(new ResizeObserver(page.checkDevicePixels));
-    }
-    window.addEventListener('keydown', function (event) {
-      // A page that hears a key has the focus, whatever the browser said at the start:
-      // Firefox driven headless never reports it, nor sends the focus event.
-      page.focused = true;
-      var takes = page.withText([event.code, event.key], function (code, key) {
-        return _brenmoor_web_key_down(code, key, event.ctrlKey, event.altKey || event.metaKey,
-                                      event.repeat, !!document.fullscreenElement);
-      });
-      if (takes) event.preventDefault();
-    });
-    ['touchstart', 'touchmove', 'touchend', 'touchcancel'].forEach(function (type) {
-      document.addEventListener(type, page.onTouch, { passive: false });
-    });
-    var coarse = page.media('(pointer: coarse)');
-    if (coarse && coarse.matches) page.useTouch();
+    page.listenKeys();
+    page.listenTouch();
     page.listenButtons();
-    window.addEventListener('gamepadconnected', function () {
-      page.padsConnected = true;
-    });
-    window.addEventListener('keyup', function (event) {
-      page.withText([event.code], _brenmoor_web_key_up);
-    });
-    window.addEventListener('focus', function () {
-      page.focused = true;
-    });
-    window.addEventListener('blur', function () {
-      page.focused = false;
-      _brenmoor_web_lose_focus();
-    });
-    document.addEventListener('visibilitychange', function () {
-      page.visible = document.visibilityState === 'visible';
-      if (!page.visible) _brenmoor_web_lose_focus();
-      page.keepAwake();
-    });
+    page.listenPads();
+    page.listenFocus();
     document.getElementById('restart').addEventListener('click', function () {
       _brenmoor_web_restart();
     });
   },
-
 
   brenmoor_web_active__deps: ['$BrenmoorPage'],
   brenmoor_web_active: function () {
@@ -425,10 +454,10 @@ mergeInto(LibraryManager.library, {
     page.frame = requestAnimationFrame(onFrame);
   },
 
-  // In the order of the game's Scene: the title, play, the pause.
+  // The scene by the name the C++ gives it (web_platform.cpp).
   brenmoor_web_show_scene__deps: ['$BrenmoorPage'],
   brenmoor_web_show_scene: function (scene) {
-    BrenmoorPage.showScene(['title', 'play', 'pause'][scene]);
+    BrenmoorPage.showScene(UTF8ToString(scene));
   },
 
   brenmoor_web_stop_frames__deps: ['$BrenmoorPage'],

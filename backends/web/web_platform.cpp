@@ -6,6 +6,7 @@
 #include <chrono>
 #include <utility>
 
+#include "backends/common/image_placement.h"
 #include "graphics/canvas.h"
 
 // The page's side, from brenmoor_web.js.
@@ -17,7 +18,7 @@ void brenmoor_web_put_rect(const std::uint8_t* rgba, int width, int height, int 
 void brenmoor_web_start_frames();
 void brenmoor_web_stop_frames();
 void brenmoor_web_show_ended(int ended);
-void brenmoor_web_show_scene(int scene);
+void brenmoor_web_show_scene(const char* scene);
 }
 
 namespace brenmoor {
@@ -25,6 +26,19 @@ namespace {
 
 // The page has one game, and the events reach it through here.
 WebPlatform* the_platform = nullptr;
+
+// The page's name of the scene: its controls, the wake lock and the tests read it.
+const char* SceneName(Scene scene) {
+  switch (scene) {
+    case Scene::PLAY:
+      return "play";
+    case Scene::PAUSE:
+      return "pause";
+    case Scene::TITLE:
+      break;
+  }
+  return "title";
+}
 
 }  // namespace
 
@@ -100,7 +114,7 @@ void WebPlatform::Sleep(std::uint32_t) { sleeping_ = true; }
 
 void WebPlatform::PostQuit() { quit_ = true; }
 
-void WebPlatform::ShowScene(Scene scene) { brenmoor_web_show_scene(int(scene)); }
+void WebPlatform::ShowScene(Scene scene) { brenmoor_web_show_scene(SceneName(scene)); }
 
 bool WebPlatform::IsActive() { return brenmoor_web_active() != 0; }
 
@@ -192,6 +206,12 @@ EMSCRIPTEN_KEEPALIVE void brenmoor_web_button_up(int virtual_key) {
 EMSCRIPTEN_KEEPALIVE void brenmoor_web_lose_focus() { brenmoor::the_platform->LoseFocus(); }
 
 EMSCRIPTEN_KEEPALIVE void brenmoor_web_restart() { brenmoor::the_platform->Restart(); }
+
+// The device pixels the board covers on a square of `room` of them, placed as on the desktop's
+// windows: the largest whole factor of the image that fits, or shrunk to the room.
+EMSCRIPTEN_KEEPALIVE int brenmoor_web_placed_side(int room) {
+  return brenmoor::PlaceImage(room, room).side;
+}
 
 EMSCRIPTEN_KEEPALIVE void brenmoor_web_show_side(int side) {
   brenmoor::the_platform->ShowSide(side);

@@ -9,12 +9,12 @@
 #include <optional>
 #include <string_view>
 
-#include "backends/web/page_image.h"
-#include "backends/web/shrunk_page.h"
-#include "backends/web/touch_buttons.h"
-#include "backends/web/touch_steering.h"
-#include "backends/web/web_keyboard.h"
+#include "backends/web/web_keys.h"
 #include "backends/web/web_pads.h"
+#include "backends/web/web_present.h"
+#include "backends/web/web_present_shrink.h"
+#include "backends/web/web_touch_buttons.h"
+#include "backends/web/web_touch_steering.h"
 #include "platform/platform.h"
 
 namespace brenmoor {

@@ -3,7 +3,7 @@
 
 #include <stdexcept>
 
-#include "backends/win32/system_library.h"
+#include "backends/win32/win32_system_library.h"
 
 namespace brenmoor {
 

@@ -4,11 +4,11 @@
 #include <utility>
 
 #include "backends/common/clock_seed.h"
-#include "backends/win32/key_snapshot.h"
-#include "backends/win32/main_window.h"
 #include "backends/win32/win32_clock.h"
+#include "backends/win32/win32_keys.h"
+#include "backends/win32/win32_pads.h"
+#include "backends/win32/win32_window.h"
 #include "backends/win32/windows_api.h"
-#include "backends/win32/xinput_pads.h"
 
 namespace brenmoor {
 

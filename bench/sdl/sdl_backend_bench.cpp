@@ -7,9 +7,9 @@
 
 #include <SDL.h>
 
-#include "backends/sdl/gamepads.h"
-#include "backends/sdl/surface_shrink.h"
-#include "backends/sdl/surface_update.h"
+#include "backends/sdl/sdl_pads.h"
+#include "backends/sdl/sdl_present_copy.h"
+#include "backends/sdl/sdl_present_shrink.h"
 #include "graphics/canvas.h"
 
 namespace brenmoor {

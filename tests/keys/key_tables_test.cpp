@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "backends/sdl/sdl_keymap.h"
-#include "backends/web/web_keyboard.h"
+#include "backends/sdl/sdl_keys.h"
+#include "backends/web/web_keys.h"
 
 namespace brenmoor {
 namespace {

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "backends/sdl/window_buffers.h"
+#include "backends/sdl/sdl_present_buffers.h"
 
 namespace {
 

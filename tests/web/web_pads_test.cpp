@@ -6,7 +6,7 @@
 #include <limits>
 #include <vector>
 
-#include "backends/web/web_keyboard.h"
+#include "backends/web/web_keys.h"
 #include "backends/web/web_pads.h"
 
 namespace brenmoor {
