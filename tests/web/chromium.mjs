@@ -12,10 +12,11 @@ const CHROMIUM_ARGS = [
   '--disable-background-networking', '--disable-component-update', '--disable-sync',
 ];
 
-// Touch events, safe areas, any width and ratio, and full screen on an emulated screen.
+// Touch events, safe areas, any width and ratio, full screen on an emulated
+// screen, and a pinch that zooms a page.
 export const CAN = {
   touch: true, insets: true, narrowest: 0, fractionalRatio: true, appUnits: 0,
-  fullScreenOnScreen: true,
+  fullScreenOnScreen: true, pinchZoom: true,
 };
 
 // Raw touches through CDP, which wants every finger down in each event.

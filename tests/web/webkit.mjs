@@ -20,7 +20,7 @@ const ELEMENT = 'element-6066-11e4-a52e-4f735466cecf';
 // toolbar, and a device pixel ratio only of GDK_SCALE's whole numbers.
 export const CAN = {
   touch: false, insets: false, narrowest: 447, fractionalRatio: false, appUnits: 0,
-  fullScreenOnScreen: true,
+  fullScreenOnScreen: true, pinchZoom: false,
 };
 
 // WebDriver's keys by the names playwright gives them (KeyW, Digit1, ArrowUp).
