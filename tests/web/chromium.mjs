@@ -72,8 +72,9 @@ export async function openScreen({ width, height, ratio, touch, insets }, watch)
   const page = await context.newPage();
   const problems = await watch(page);
   const session = await context.newCDPSession(page);
-  const resize = (w, h) => session.send('Emulation.setDeviceMetricsOverride',
-                                        { width: w, height: h, deviceScaleFactor: 0, mobile: touch });
+  const resize = (w, h) => session.send('Emulation.setDeviceMetricsOverride', {
+    width: w, height: h, deviceScaleFactor: 0, mobile: touch,
+  });
   await resize(width, height);
   if (insets) await session.send('Emulation.setSafeAreaInsetsOverride', { insets });
   return {
@@ -103,7 +104,9 @@ export async function openBrowser(viewport, watch, extraArgs = []) {
 
 // A window of this size on a screen of that size; the page takes the window's.
 export async function openDesktop(window, screen, watch) {
-  const opened = await openBrowser(null, watch, [`--window-size=${window.width},${window.height}`,
-                                                 `--screen-info={${screen.width}x${screen.height}}`]);
+  const opened = await openBrowser(null, watch, [
+    `--window-size=${window.width},${window.height}`,
+    `--screen-info={${screen.width}x${screen.height}}`,
+  ]);
   return { ...opened, setWindowState: (state) => setWindowState(opened.page, state) };
 }

@@ -28,7 +28,9 @@ class Fingers {
   }
 
   async start(points) {
-    for (const [id, x, y] of points) this.down.set(id, await this.page.touchscreen.touchStart(x, y));
+    for (const [id, x, y] of points) {
+      this.down.set(id, await this.page.touchscreen.touchStart(x, y));
+    }
   }
 
   async move(points) {

@@ -134,7 +134,8 @@ async function endCleanly(page) {
 }
 
 const [siteArg, failureArg, secondsArg = '30', seedArg = '1'] = process.argv.slice(2);
-await runPageCheck([siteArg, failureArg], () => openBrowser(WINDOW), async (page, site, browser) => {
+const open = () => openBrowser(WINDOW);
+await runPageCheck([siteArg, failureArg], open, async (page, site, browser) => {
   const next = random(Number(seedArg));
   let acts = 0;
   try {

@@ -102,7 +102,8 @@ class Keyboard {
   }
 
   send(type, key) {
-    return this.session.actions([{ type: 'key', id: 'keys', actions: [{ type, value: keyValue(key) }] }]);
+    const actions = [{ type, value: keyValue(key) }];
+    return this.session.actions([{ type: 'key', id: 'keys', actions }]);
   }
 
   down(key) { return this.send('keyDown', key); }
