@@ -26,6 +26,10 @@ export function check(condition, message) {
   if (!condition) throw new CheckFailed(message);
 }
 
+// A load that waits for the requests the browser makes after the page (its icons): the next
+// load, or the server going, would cut them off and fail them.
+export const WHOLE_LOAD = { waitUntil: 'networkidle' };
+
 export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 export async function waitFor(condition, what, timeoutMs = TIMEOUT_MS, intervalMs = 50) {
@@ -40,9 +44,9 @@ export async function waitFor(condition, what, timeoutMs = TIMEOUT_MS, intervalM
   }
 }
 
-// A static server for one folder, on `port` or a free one; every answer is
-// kept in `answers`.
-export async function serveSite(dir, port = 0) {
+// A static server for one folder, on `port` or a free one, adding `headers`
+// to every file it sends; every answer is kept in `answers`.
+export async function serveSite(dir, port = 0, headers = {}) {
   const answers = [];
   const server = createServer((request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://x').pathname);
@@ -53,7 +57,9 @@ export async function serveSite(dir, port = 0) {
       response.writeHead(status).end();
       return;
     }
-    response.writeHead(200, { 'Content-Type': TYPES[extname(file)] ?? 'application/octet-stream' });
+    response.writeHead(200, {
+      'Content-Type': TYPES[extname(file)] ?? 'application/octet-stream', ...headers,
+    });
     response.end(readFileSync(file));
   });
   await new Promise((resolve) => server.listen(port, '127.0.0.1', resolve));
