@@ -65,7 +65,7 @@ export function waitForRelease(page, id) {
   }, id), `release ${id} to take over`);
 }
 
-// The page's init script, given MARK_SECTION: keeps the mark of the WebAssembly the page
+// The page's init script, called with MARK_SECTION: keeps the mark of the WebAssembly the page
 // compiles.
 export function watchWebAssembly(section) {
   const keep = (module) => {

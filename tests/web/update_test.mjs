@@ -71,7 +71,7 @@ await runPageCheck([siteArg, failureArg], () => openBrowser(WINDOW), async (page
   };
   await site.close();
   try {
-    await page.addInitScript(watchWebAssembly, MARK_SECTION);
+    await page.addInitScript(`(${watchWebAssembly})(${JSON.stringify(MARK_SECTION)});`);
     await serve(releases.a);
     await page.goto(site.url, WHOLE_LOAD);
     await page.evaluate(async (name) => {
