@@ -25,10 +25,16 @@ BRENMOOR_TEST_PACKAGES=(
   libgtest-dev libbenchmark-dev xvfb xdotool imagemagick openbox wmctrl x11-utils
   desktop-file-utils lintian appstream man-db python3-debian x11-xserver-utils
   clang-14 libclang-rt-14-dev
-  emscripten nodejs chromium
+  emscripten nodejs chromium firefox-esr webkit2gtk-driver
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest wine wine64 icoutils unzip nsis
   grim
 )
+
+# Debian's nodejs carries no npm; a Node from elsewhere that carries its own
+# conflicts with Debian's npm.
+if ! command -v npm >/dev/null; then
+  BRENMOOR_TEST_PACKAGES+=(npm)
+fi
 
 # Test packages installed without their recommends: sway's would bring a
 # terminal, a menu and wallpapers that the headless session has no use for.

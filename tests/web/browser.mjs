@@ -46,10 +46,17 @@ export async function waitFor(condition, what, timeoutMs = TIMEOUT_MS, intervalM
 
 // The page's HTML, with the engine's injected scripts at the end of its head
 // where it has some: under the page's policy, before the page's own scripts.
+// A page that has them already (a release written for the engine) is left as
+// it is.
+export function withInjectedScripts(html) {
+  const tag = `<script src="${INJECTED}"></script>`;
+  if (!engine.injectedScript || html.includes(tag)) return html;
+  return html.replace('</head>', `${tag}\n</head>`);
+}
+
 function pageText(file) {
-  const html = readFileSync(file);
-  if (!engine.injectedScript || extname(file) !== '.html') return html;
-  return html.toString().replace('</head>', `<script src="${INJECTED}"></script>\n</head>`);
+  const body = readFileSync(file);
+  return extname(file) === '.html' ? withInjectedScripts(body.toString()) : body;
 }
 
 // A static server for one folder, on `port` or a free one, adding `headers`

@@ -14,7 +14,10 @@ const CHROMIUM_ARGS = [
 
 // What this engine can be made to show: touch events, a screen's safe areas,
 // windows of any width, the window's part of full screen.
-export const CAN = { touch: true, insets: true, narrowest: 0, windowFullScreen: true };
+export const CAN = {
+  touch: true, insets: true, narrowest: 0, fractionalRatio: true, appUnits: 0,
+  fullScreenOnScreen: true, windowFullScreen: true,
+};
 
 // Raw touches through CDP, which wants every finger down in each event.
 class Fingers {

@@ -14,7 +14,10 @@ const TOUCH_PREFS = { 'ui.primaryPointerCapabilities': 1, 'ui.allPointerCapabili
 // BiDi emulates the device pixel ratio and dispatches touches, but not a
 // screen's safe areas; a headless Firefox's window is its screen, so full
 // screen needs no part of the test.
-export const CAN = { touch: true, insets: false, narrowest: 0, windowFullScreen: false };
+export const CAN = {
+  touch: true, insets: false, narrowest: 0, fractionalRatio: true, appUnits: 60,
+  fullScreenOnScreen: false, windowFullScreen: false,
+};
 
 // Fingers on the screen, each a touch pointer of BiDi's actions.
 class Fingers {
@@ -83,10 +86,10 @@ class Page {
   }
 }
 
-async function open(viewport, watch) {
+async function open(viewport, prefs, watch) {
   const browser = await puppeteer.launch({
     browser: 'firefox', executablePath: FIREFOX, headless: true, defaultViewport: null,
-    extraPrefsFirefox: viewport.hasTouch ? TOUCH_PREFS : {},
+    extraPrefsFirefox: prefs,
   });
   // The page that Firefox opens with never has the focus; one opened after it has.
   const first = await browser.newPage();
@@ -96,13 +99,14 @@ async function open(viewport, watch) {
            close: () => browser.close() };
 }
 
-// Firefox on a screen of this size in CSS px and this device pixel ratio.
+// Firefox on a screen of this size in CSS px and this device pixel ratio: the
+// browser's own, as BiDi's emulated one leaves devicePixelContentBoxSize in CSS px.
 export async function openScreen({ width, height, ratio, touch }, watch) {
-  const viewport = { width, height, deviceScaleFactor: ratio, hasTouch: touch, isMobile: touch };
-  const opened = await open(viewport, watch);
+  const prefs = { 'layout.css.devPixelsPerPx': String(ratio), ...(touch ? TOUCH_PREFS : {}) };
+  const opened = await open({ width, height }, prefs, watch);
   return { ...opened, resize: (w, h) => opened.page.setViewportSize({ width: w, height: h }) };
 }
 
 export function openBrowser(viewport, extraArgs, watch) {
-  return open(viewport ?? { width: 1280, height: 800 }, watch);
+  return open(viewport ?? { width: 1280, height: 800 }, {}, watch);
 }

@@ -17,11 +17,12 @@ const WINDOW = { width: 800, height: 800 };
 
 const cacheNames = (page) => page.evaluate(() => caches.keys());
 
-async function checkManifest(page, site) {
-  const answer = await page.request.get(`${site.url}manifest.webmanifest`);
-  check(answer.headers()['content-type'] === 'application/manifest+json',
-        `the manifest is served as ${answer.headers()['content-type']}`);
-  const manifest = await answer.json();
+async function checkManifest(page) {
+  const [type, manifest] = await page.evaluate(async () => {
+    const answer = await fetch('manifest.webmanifest');
+    return [answer.headers.get('content-type'), await answer.json()];
+  });
+  check(type === 'application/manifest+json', `the manifest is served as ${type}`);
   check(manifest.display === 'standalone', `the manifest's display is ${manifest.display}`);
   const sizes = manifest.icons.map((icon) => icon.sizes).join(' ');
   check(sizes === '192x192 512x512', `the manifest's icons are ${sizes}`);
@@ -35,27 +36,34 @@ async function waitForTheWorker(page) {
                 'the service worker to take the page');
   await waitFor(() => page.evaluate(async () => {
     const names = await caches.keys();
-    return names.length === 1 && (await caches.open(names[0])).match('brenmoor-snake.wasm');
+    return names.length === 1 &&
+      (await (await caches.open(names[0])).match('brenmoor-snake.wasm')) !== undefined;
   }), 'the cache to hold the game');
 }
 
 const [siteArg, failureArg, cmake, packaging] = process.argv.slice(2);
 await runPageCheck([siteArg, failureArg], () => openBrowser(WINDOW), async (page, site) => {
-  const nextDir = makeRelease(resolve(siteArg), { cmake, packaging }, 'next');
+  const port = new URL(site.url).port;
+  // The site as the engine is sent it, and another build of it.
+  const [firstDir, nextDir] = [undefined, 'next']
+    .map((mark) => makeRelease(resolve(siteArg), { cmake, packaging }, mark));
+  await site.close();
+  let first = await serveSite(firstDir, port);
   let next = null;
   try {
     await page.goto(site.url, WHOLE_LOAD);
-    await checkManifest(page, site);
-    await waitForRelease(page, releaseId(siteArg));
+    await checkManifest(page);
+    await waitForRelease(page, releaseId(firstDir));
     await page.reload(WHOLE_LOAD);
     await waitForTheWorker(page);
     const [firstCache] = await cacheNames(page);
 
-    await site.close();
+    await first.close();
+    first = null;
     await page.reload(WHOLE_LOAD);
     await waitFor(async () => isTitle(await readCanvas(page)), 'the title offline');
 
-    next = await serveSite(nextDir, new URL(site.url).port);
+    next = await serveSite(nextDir, port);
     await page.reload(WHOLE_LOAD);
     await waitForRelease(page, releaseId(nextDir));
     await page.reload(WHOLE_LOAD);
@@ -66,7 +74,8 @@ await runPageCheck([siteArg, failureArg], () => openBrowser(WINDOW), async (page
     }, 'the new site to replace the old cache');
     return `caches: ${firstCache}, then ${names[0]}`;
   } finally {
+    await first?.close();
     await next?.close();
-    rmSync(nextDir, { recursive: true, force: true });
+    for (const dir of [firstDir, nextDir]) rmSync(dir, { recursive: true, force: true });
   }
 });

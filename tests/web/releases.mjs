@@ -6,7 +6,7 @@ import { cpSync, mkdtempSync, readdirSync, readFileSync, writeFileSync } from 'n
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
-import { waitFor } from './browser.mjs';
+import { waitFor, withInjectedScripts } from './browser.mjs';
 
 export const WORKER = 'sw.js';
 // The WebAssembly custom section that holds a release's mark.
@@ -36,14 +36,18 @@ function customSection(name, text) {
 
 export const scriptMark = (mark) => `\nglobalThis.brenmoorRelease = '${mark}';\n`;
 
-// A copy of the built site; with a mark, one that differs in its page, script and WebAssembly.
+const markPage = (html, mark) =>
+  html.replace('</head>', `<meta name="brenmoor-release" content="${mark}">\n</head>`);
+
+// A copy of the built site, its page as the engine is sent it (its worker checks the page's
+// bytes); with a mark, one that differs in its page, script and WebAssembly.
 export function makeRelease(siteDir, tools, mark) {
   const dir = mkdtempSync(join(tmpdir(), `brenmoor-release-${mark ?? 'built'}-`));
   cpSync(siteDir, dir, { recursive: true });
+  const page = join(dir, 'index.html');
+  const html = readFileSync(page, 'utf8');
+  writeFileSync(page, withInjectedScripts(mark ? markPage(html, mark) : html));
   if (mark) {
-    const page = join(dir, 'index.html');
-    writeFileSync(page, readFileSync(page, 'utf8')
-      .replace('</head>', `<meta name="brenmoor-release" content="${mark}">\n</head>`));
     writeFileSync(join(dir, 'brenmoor-snake.js'), scriptMark(mark), { flag: 'a' });
     writeFileSync(join(dir, 'brenmoor-snake.wasm'), customSection(MARK_SECTION, mark),
                   { flag: 'a' });

@@ -3,7 +3,7 @@
 // behind the few calls of playwright's page that the checks make. WebDriver
 // classic hears no event of the page and runs no script before the page's
 // own: the site's server puts those scripts in the page (browser.mjs).
-import { spawn } from 'node:child_process';
+import { spawn, spawnSync } from 'node:child_process';
 import { writeFileSync } from 'node:fs';
 import { createServer } from 'node:net';
 
@@ -18,7 +18,10 @@ const ELEMENT = 'element-6066-11e4-a52e-4f735466cecf';
 
 // WebKitGTK has no touch events to give, no window narrower than its
 // toolbar, and a device pixel ratio only of GDK_SCALE's whole numbers.
-export const CAN = { touch: false, insets: false, narrowest: 447, windowFullScreen: false };
+export const CAN = {
+  touch: false, insets: false, narrowest: 447, fractionalRatio: false, appUnits: 0,
+  fullScreenOnScreen: true, windowFullScreen: false,
+};
 
 // WebDriver's keys by the names playwright gives them (KeyW, Digit1, ArrowUp).
 const NAMED_KEYS = {
@@ -173,9 +176,12 @@ async function open({ width, height }, scale) {
   const children = [];
   const stop = () => children.forEach((child) => child.kill());
   process.on('exit', stop);
-  const session = await startDriver(children, await startXvfb(children), scale);
+  const display = await startXvfb(children);
+  const session = await startDriver(children, display, scale);
   const problems = [];
   const page = new Page(session, problems);
+  spawnSync('xdotool', ['search', '--sync', '--onlyvisible', '--class', 'MiniBrowser', 'windowfocus'],
+            { env: { ...process.env, DISPLAY: display }, stdio: 'inherit' });
   await page.measureChrome();
   await page.setViewportSize({ width, height });
   return {
