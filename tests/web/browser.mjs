@@ -28,6 +28,10 @@ export function check(condition, message) {
   if (!condition) throw new CheckFailed(message);
 }
 
+// A load that waits for the requests the browser makes after the page (its icons): the next
+// load, or the server going, would cut them off and fail them.
+export const WHOLE_LOAD = { waitUntil: 'networkidle' };
+
 export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 export async function waitFor(condition, what, timeoutMs = TIMEOUT_MS, intervalMs = 50) {
@@ -44,15 +48,23 @@ export async function waitFor(condition, what, timeoutMs = TIMEOUT_MS, intervalM
 
 // The page's HTML, with the engine's injected scripts at the end of its head
 // where it has some: under the page's policy, before the page's own scripts.
-function pageText(file) {
-  const html = readFileSync(file);
-  if (!engine.injectedScript || extname(file) !== '.html') return html;
-  return html.toString().replace('</head>', `<script src="${INJECTED}"></script>\n</head>`);
+// A page that has them already (a release written for the engine) is left as
+// it is.
+export function withInjectedScripts(html) {
+  const tag = `<script src="${INJECTED}"></script>`;
+  if (!engine.injectedScript || html.includes(tag)) return html;
+  return html.replace('</head>', `${tag}\n</head>`);
 }
 
-// A static server for one folder, on `port` or a free one; every answer but
-// the injected scripts' is kept in `answers`.
-export async function serveSite(dir, port = 0) {
+function pageText(file) {
+  const body = readFileSync(file);
+  return extname(file) === '.html' ? withInjectedScripts(body.toString()) : body;
+}
+
+// A static server for one folder, on `port` or a free one, adding `headers`
+// to every file it sends; every answer but the injected scripts' is kept in
+// `answers`.
+export async function serveSite(dir, port = 0, headers = {}) {
   const answers = [];
   const server = createServer((request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://x').pathname);
@@ -68,7 +80,9 @@ export async function serveSite(dir, port = 0) {
       response.writeHead(status).end();
       return;
     }
-    response.writeHead(200, { 'Content-Type': TYPES[extname(file)] ?? 'application/octet-stream' });
+    response.writeHead(200, {
+      'Content-Type': TYPES[extname(file)] ?? 'application/octet-stream', ...headers,
+    });
     response.end(pageText(file));
   });
   await new Promise((resolve) => server.listen(port, '127.0.0.1', resolve));

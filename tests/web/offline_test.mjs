@@ -1,13 +1,16 @@
 // The site offline and installable: the page links its manifest, served with
-// its own type; the service worker takes the page and caches the whole site;
-// with the server gone, a reload still shows the title and no request fails;
-// and a different site on the same address replaces the old cache.
-// Usage: node offline_test.mjs SITE-DIR FAILURE-DIR
-import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join, resolve } from 'node:path';
+// its own type; the service worker takes the page on its next load and caches
+// the whole site; with the server gone, a reload still shows the title and no
+// request fails; and a different site on the same address replaces the old
+// cache once no page runs the old site.
+// Usage: node offline_test.mjs SITE-DIR FAILURE-DIR CMAKE PACKAGING-WEB-DIR
+import { rmSync } from 'node:fs';
+import { resolve } from 'node:path';
 
-import { check, openBrowser, readCanvas, runPageCheck, serveSite, waitFor } from './browser.mjs';
+import {
+  check, openBrowser, readCanvas, runPageCheck, serveSite, waitFor, WHOLE_LOAD,
+} from './browser.mjs';
+import { makeRelease, releaseId, waitForRelease } from './releases.mjs';
 import { isTitle } from './screen.mjs';
 
 const WINDOW = { width: 800, height: 800 };
@@ -27,7 +30,7 @@ async function checkManifest(page) {
         'the page links no manifest');
 }
 
-// Until the worker controls the page and its cache holds the game.
+// Until the worker controls the page it loaded and its cache holds the game.
 async function waitForTheWorker(page) {
   await waitFor(() => page.evaluate(() => navigator.serviceWorker.controller !== null),
                 'the service worker to take the page');
@@ -38,41 +41,41 @@ async function waitForTheWorker(page) {
   }), 'the cache to hold the game');
 }
 
-// The same site as another build would give it: a file changed, and so the
-// worker's cache name.
-function anotherSite(siteDir) {
-  const dir = mkdtempSync(join(tmpdir(), 'brenmoor-site-'));
-  cpSync(siteDir, dir, { recursive: true });
-  writeFileSync(join(dir, 'LICENSE.txt'), `${readFileSync(join(dir, 'LICENSE.txt'))}\n`);
-  const worker = readFileSync(join(dir, 'sw.js'), 'utf8');
-  const nextWorker = worker.replace(/const CACHE = '([^']*)'/, "const CACHE = '$1-next'");
-  writeFileSync(join(dir, 'sw.js'), nextWorker);
-  return dir;
-}
-
-const [siteArg] = process.argv.slice(2);
-await runPageCheck(process.argv.slice(2), () => openBrowser(WINDOW), async (page, site) => {
-  const nextDir = anotherSite(resolve(siteArg));
+const [siteArg, failureArg, cmake, packaging] = process.argv.slice(2);
+await runPageCheck([siteArg, failureArg], () => openBrowser(WINDOW), async (page, site) => {
+  const port = new URL(site.url).port;
+  // The site as the engine is sent it, and another build of it.
+  const [firstDir, nextDir] = [undefined, 'next']
+    .map((mark) => makeRelease(resolve(siteArg), { cmake, packaging }, mark));
+  await site.close();
+  let first = await serveSite(firstDir, port);
   let next = null;
   try {
-    await page.goto(site.url);
+    await page.goto(site.url, WHOLE_LOAD);
     await checkManifest(page);
+    await waitForRelease(page, releaseId(firstDir));
+    await page.reload(WHOLE_LOAD);
     await waitForTheWorker(page);
     const [firstCache] = await cacheNames(page);
 
-    await site.close();
-    await page.reload();
+    await first.close();
+    first = null;
+    await page.reload(WHOLE_LOAD);
     await waitFor(async () => isTitle(await readCanvas(page)), 'the title offline');
 
-    next = await serveSite(nextDir, new URL(site.url).port);
-    await page.reload();
+    next = await serveSite(nextDir, port);
+    await page.reload(WHOLE_LOAD);
+    await waitForRelease(page, releaseId(nextDir));
+    await page.reload(WHOLE_LOAD);
+    let names = [];
     await waitFor(async () => {
-      const names = await cacheNames(page);
-      return names.length === 1 && names[0] === `${firstCache}-next`;
+      names = await cacheNames(page);
+      return names.length === 1 && names[0].endsWith(releaseId(nextDir));
     }, 'the new site to replace the old cache');
-    return `caches: ${firstCache}, then ${firstCache}-next`;
+    return `caches: ${firstCache}, then ${names[0]}`;
   } finally {
+    await first?.close();
     await next?.close();
-    rmSync(nextDir, { recursive: true, force: true });
+    for (const dir of [firstDir, nextDir]) rmSync(dir, { recursive: true, force: true });
   }
 });
