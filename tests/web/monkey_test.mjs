@@ -5,6 +5,7 @@
 import {
   CAN, check, openBrowser, readCanvas, runPageCheck, sleep, waitFor,
 } from './browser.mjs';
+import { HOLD_MS } from './screen.mjs';
 
 // Room for the whole picture above every line of the panel, the pad's in Firefox's font too.
 const WINDOW = { width: 800, height: 900 };
@@ -126,10 +127,13 @@ async function framesGoOn(page) {
                 'a frame after the monkey');
 }
 
+// Held past the game's reads of the keys: a press let go between two of them is never seen.
 async function endCleanly(page) {
   await waitFor(async () => {
     if ((await scene(page)) === 'ended') return true;
-    await page.keyboard.press('Escape');
+    await page.keyboard.down('Escape');
+    await sleep(HOLD_MS);
+    await page.keyboard.up('Escape');
     return (await scene(page)) === 'ended';
   }, 'Escape to end the game', undefined, 200);
 }
