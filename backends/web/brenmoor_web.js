@@ -89,7 +89,17 @@ mergeInto(LibraryManager.library, {
       // A nudge may leave the box as it was, which no observation reports: observing
       // afresh reports it in any case.
       observer.unobserve(page.canvas);
-      observer.observe(page.canvas, { box: 'device-pixel-content-box' });
+      page.observeDevicePixels(observer);
+    },
+
+    // Where the engine has no device-pixel box (WebKit refuses it with a
+    // TypeError), the size from the ratio and the CSS size stands unchecked. It
+    // is exact at the whole ratios of screens (1 to 4): 561k / ratio CSS px is
+    // then a whole number of layout units, and both edges snap alike.
+    observeDevicePixels: function (observer) {
+      try {
+        observer.observe(BrenmoorPage.canvas, { box: 'device-pixel-content-box' });
+      } catch (refused) {}
     },
 
     // A change of ratio (a zoom, another screen) is no resize; its media query says so.
@@ -276,12 +286,23 @@ mergeInto(LibraryManager.library, {
     withText: function (texts, call) {
       var stack = stackSave();
       try {
-        return call.apply(null, texts.map(function (text) { return allocateUTF8OnStack(text); }));
+        return call.apply(null, texts.map(function (text) {
+          var size = lengthBytesUTF8(text) + 1;
+          var string = stackAlloc(size);
+          stringToUTF8(text, string, size);
+          return string;
+        }));
       } finally {
         stackRestore(stack);
       }
     },
   },
+  // Emscripten 3.1.6 has these in every runtime, and refuses a dependency on them;
+  // later ones (3.1.69) have them in the library, where they must be asked for.
+  $BrenmoorPage__deps: ['$stackSave', '$stackRestore', '$stackAlloc', '$lengthBytesUTF8',
+                        '$stringToUTF8'].filter(function (name) {
+    return name in LibraryManager.library;
+  }),
 
   brenmoor_web_listen__deps: ['$BrenmoorPage'],
   brenmoor_web_listen: function (side) {
@@ -299,8 +320,7 @@ mergeInto(LibraryManager.library, {
     window.addEventListener('orientationchange', page.fit);
     page.watchRatio();
     if (window.ResizeObserver) {
-      new ResizeObserver(page.checkDevicePixels).observe(page.canvas,
-                                                         { box: 'device-pixel-content-box' });
+      page.observeDevicePixels(new ResizeObserver(page.checkDevicePixels));
     }
     window.addEventListener('keydown', function (event) {
       var takes = page.withText([event.code, event.key], function (code, key) {
