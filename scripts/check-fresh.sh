@@ -141,6 +141,13 @@ if [ "$user" != root ]; then
   chmod 440 "$root/etc/sudoers.d/$user"
 fi
 git clone --no-hardlinks --quiet "$BRENMOOR_ROOT" "$root$home/brenmoor-snake"
+# The certificate authorities that this machine's network adds, as its
+# administrator adds them to every machine there: npm's registry is reached
+# through them. Debian's ca-certificates takes them in when apt installs it.
+if [ -d /usr/local/share/ca-certificates ]; then
+  mkdir -p "$root/usr/local/share/ca-certificates"
+  cp -r /usr/local/share/ca-certificates/. "$root/usr/local/share/ca-certificates/"
+fi
 chroot "$root" chown -R "$user:" "$home/brenmoor-snake"
 
 results=()
