@@ -29,12 +29,12 @@ install_missing_packages
 work="$(mktemp -d -p "${TMPDIR:-/var/tmp}" "brenmoor-fresh-$suite.XXXXXX")"
 root="$work/root"
 xvfb_pid=""
-play_pid=""
+sandbox_pid=""
 # Every mount is made in the sandbox's own mount namespace, which ends with
 # it: nothing is left mounted, and the removal never leaves the folder's disk.
 cleanup() {
   local pid
-  for pid in "$play_pid" "$xvfb_pid"; do
+  for pid in "$sandbox_pid" "$xvfb_pid"; do
     if [ -n "$pid" ]; then
       kill "$pid" 2>/dev/null || true
       wait "$pid" 2>/dev/null || true
@@ -43,6 +43,7 @@ cleanup() {
   rm -rf --one-file-system "$work"
 }
 trap cleanup EXIT
+trap 'exit 1' INT TERM HUP
 
 started_at() { date +%s; }
 
@@ -102,12 +103,21 @@ sandbox_run() {
   exec chroot . "$@"
 }
 
-# in_root COMMAND: the shell command COMMAND, as the user, in a login shell in
-# the clone, in a sandbox.
-in_root() {
+# start_in_root COMMAND: starts the shell command COMMAND, as the user, in a
+# login shell in the clone, in a sandbox; sandbox_pid is the sandbox's, whose
+# end ends it all.
+start_in_root() {
   unshare --mount --pid --ipc --uts --fork --kill-child --propagation private \
     bash -c "$(declare -f sandbox_run); sandbox_run \"\$@\"" sandbox "$root" "$display" \
-    runuser -l "$user" -c "cd brenmoor-snake && $1"
+    runuser -l "$user" -c "cd brenmoor-snake && $1" &
+  sandbox_pid=$!
+}
+
+# wait_sandbox: waits for the sandbox; sandbox_code is its exit code.
+wait_sandbox() {
+  sandbox_code=0
+  wait "$sandbox_pid" || sandbox_code=$?
+  sandbox_pid=""
 }
 
 # apt_seconds: the seconds that the root's apt has spent installing, by its log.
@@ -131,7 +141,7 @@ read -r display < "$work/display" || { echo "Xvfb did not start" >&2; exit 1; }
 
 start="$(started_at)"
 make_root
-echo "== $suite: the empty root took $(($(started_at) - start)) s"
+results=("the empty root: $(($(started_at) - start)) s")
 
 home=/root
 if [ "$user" != root ]; then
@@ -150,36 +160,39 @@ if [ -d /usr/local/share/ca-certificates ]; then
 fi
 chroot "$root" chown -R "$user:" "$home/brenmoor-snake"
 
-results=()
 # play.sh until its window shows, then Escape, held until the game ends.
 start="$(started_at)"
 apt_before="$(apt_seconds)"
-in_root "DISPLAY=:$display ./scripts/play.sh" &
-play_pid=$!
+start_in_root "DISPLAY=:$display ./scripts/play.sh"
 window=""
-while [ -z "$window" ] && kill -0 "$play_pid" 2>/dev/null; do
+while [ -z "$window" ] && kill -0 "$sandbox_pid" 2>/dev/null; do
   window="$(DISPLAY=":$display" xdotool search --onlyvisible --name "^Brenmoor Snake$" \
     2>/dev/null | head -n 1 || true)"
   [ -n "$window" ] || sleep 1
 done
 shown=$(($(started_at) - start))
-play_code=0
 if [ -n "$window" ]; then
   DISPLAY=":$display" xdotool windowfocus --sync "$window" keydown Escape
-  wait "$play_pid" || play_code=$?
+  for _ in $(seq 60); do
+    kill -0 "$sandbox_pid" 2>/dev/null || break
+    sleep 1
+  done
+  kill "$sandbox_pid" 2>/dev/null && echo "the game did not end within 60 s of Escape" >&2
+  wait_sandbox
   DISPLAY=":$display" xdotool keyup Escape
 else
-  wait "$play_pid" || play_code=$?
-  [ "$play_code" -ne 0 ] || play_code=1
+  wait_sandbox
+  [ "$sandbox_code" -ne 0 ] || sandbox_code=1
   echo "play.sh ended before its window showed" >&2
 fi
-play_pid=""
+play_code="$sandbox_code"
 results+=("play.sh: window after $shown s, exit $play_code (apt $(($(apt_seconds) - apt_before)) s)")
 
 start="$(started_at)"
 apt_before="$(apt_seconds)"
-test_code=0
-in_root ./scripts/test.sh || test_code=$?
+start_in_root ./scripts/test.sh
+wait_sandbox
+test_code="$sandbox_code"
 results+=("test.sh: $(($(started_at) - start)) s, exit $test_code \
 (apt $(($(apt_seconds) - apt_before)) s)")
 
