@@ -186,7 +186,8 @@ else
   echo "play.sh ended before its window showed" >&2
 fi
 play_code="$sandbox_code"
-results+=("play.sh: window after $shown s, exit $play_code (apt $(($(apt_seconds) - apt_before)) s)")
+results+=("play.sh: window after $shown s, exit $play_code \
+(apt $(($(apt_seconds) - apt_before)) s)")
 
 start="$(started_at)"
 apt_before="$(apt_seconds)"
