@@ -39,7 +39,8 @@ mergeInto(LibraryManager.library, {
                   parseFloat(style.paddingRight);
       var height = window.innerHeight - parseFloat(style.paddingTop) -
                    parseFloat(style.paddingBottom);
-      if (matchMedia('(orientation: landscape)').matches) {
+      // The style decides where the panel goes: beside the board in landscape.
+      if (style.flexDirection === 'row') {
         width -= panel.offsetWidth;
       } else {
         height -= panel.offsetHeight;
@@ -102,14 +103,30 @@ mergeInto(LibraryManager.library, {
       } catch (refused) {}
     },
 
-    // A change of ratio (a zoom, another screen) is no resize; its media query says so.
+    // The media query's list, or null where the browser has no matchMedia.
+    media: function (query) {
+      return window.matchMedia ? matchMedia(query) : null;
+    },
+
+    // A change of ratio (a zoom, another screen) is no resize; its media query says so,
+    // through the older addListener where the list is no event target (Safari before 14).
     watchRatio: function () {
-      var query = matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)');
-      query.addEventListener('change', function changed() {
-        query.removeEventListener('change', changed);
+      var query = BrenmoorPage.media('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)');
+      if (!query) return;
+      var target = !!query.addEventListener;
+      function changed() {
+        if (target) query.removeEventListener('change', changed);
+        else query.removeListener(changed);
         BrenmoorPage.fit();
         BrenmoorPage.watchRatio();
-      });
+      }
+      if (target) query.addEventListener('change', changed);
+      else query.addListener(changed);
+    },
+
+    // The promise of call(), rejected also where it throws, as where its API is missing.
+    attempt: function (call) {
+      return new Promise(function (resolve) { resolve(call()); });
     },
 
     // A touch screen (a coarse pointer, or the first touch) gets the touch help and
@@ -151,7 +168,12 @@ mergeInto(LibraryManager.library, {
 
     // The on-screen buttons feed the key snapshot as the keys of their
     // data-vk would; each finger or mouse holds its button until it lets go.
+    // Without pointer events (Safari before 13) they could not, and are not shown.
     listenButtons: function () {
+      if (!window.PointerEvent) {
+        document.getElementById('controls').hidden = true;
+        return;
+      }
       var buttons = document.querySelectorAll('#controls button');
       function release(button, event) {
         if (!button.pressed[event.pointerId]) return;
@@ -164,8 +186,11 @@ mergeInto(LibraryManager.library, {
         button.addEventListener('pointerdown', function (event) {
           // Keeps the focus and the mouse's text selection off the button.
           event.preventDefault();
-          // A mouse let go outside the button still lets it go.
-          button.setPointerCapture(event.pointerId);
+          // A mouse let go outside the button still lets it go; a pointer gone
+          // before its capture is refused it, and its press counts all the same.
+          try {
+            button.setPointerCapture(event.pointerId);
+          } catch (gone) {}
           button.pressed[event.pointerId] = true;
           button.classList.add('down');
           _brenmoor_web_button_down(Number(button.dataset.vk));
@@ -237,7 +262,8 @@ mergeInto(LibraryManager.library, {
         button.blur();  // else Space or Enter for the game would press it again
         // Refused (a frame that may not, a press not counted as the player's),
         // the page stays as it is, without an error for an unheld promise.
-        container.requestFullscreen().catch(function () {});
+        BrenmoorPage.attempt(function () { return container.requestFullscreen(); })
+          .catch(function () {});
       });
       document.addEventListener('fullscreenchange', function () {
         line.hidden = !!document.fullscreenElement || !document.fullscreenEnabled;
@@ -250,14 +276,16 @@ mergeInto(LibraryManager.library, {
     keepAwake: function () {
       var page = BrenmoorPage;
       var wanted = page.scene === 'play' && page.visible;
-      if (wanted && !page.wakeLock && navigator.wakeLock) {
-        page.wakeLock = navigator.wakeLock.request('screen').then(function (lock) {
+      if (wanted && !page.wakeLock) {
+        page.wakeLock = page.attempt(function () {
+          return navigator.wakeLock.request('screen');
+        }).then(function (lock) {
           lock.addEventListener('release', function () {
             page.wakeLock = null;
           });
           return lock;
         }).catch(function () {
-          page.wakeLock = null;  // refused (no secure context, a battery saver)
+          page.wakeLock = null;  // missing or refused (no secure context, a battery saver)
           return null;
         });
         page.wakeLock.then(function () {
@@ -313,8 +341,10 @@ mergeInto(LibraryManager.library, {
     page.visible = document.visibilityState === 'visible';
     page.focused = document.hasFocus();
     page.fit();
-    // Offline play and installing the page; refused outside a secure context.
-    if (navigator.serviceWorker) navigator.serviceWorker.register('sw.js').catch(function () {});
+    // Offline play and installing the page; refused outside a secure context, and
+    // missing or throwing where the browser keeps nothing (Firefox without storage).
+    page.attempt(function () { return navigator.serviceWorker.register('sw.js'); })
+      .catch(function () {});
     window.addEventListener('resize', page.fit);
     page.listenFullScreen();
     window.addEventListener('orientationchange', page.fit);
@@ -332,7 +362,8 @@ mergeInto(LibraryManager.library, {
     ['touchstart', 'touchmove', 'touchend', 'touchcancel'].forEach(function (type) {
       document.addEventListener(type, page.onTouch, { passive: false });
     });
-    if (matchMedia('(pointer: coarse)').matches) page.useTouch();
+    var coarse = page.media('(pointer: coarse)');
+    if (coarse && coarse.matches) page.useTouch();
     page.listenButtons();
     window.addEventListener('gamepadconnected', function () {
       page.padsConnected = true;
@@ -373,7 +404,7 @@ mergeInto(LibraryManager.library, {
     if (page.inFrame && !page.framed) {
       // For the page's figures: the first frame, not the field shown before it.
       page.framed = true;
-      performance.mark('brenmoor-first-frame');
+      if (performance.mark) performance.mark('brenmoor-first-frame');
     }
   },
 

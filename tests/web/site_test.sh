@@ -6,7 +6,7 @@ set -euo pipefail
 site="$1"
 limit=250000
 expected="LICENSE-font.txt LICENSE.txt apple-touch-icon.png brenmoor-snake.js brenmoor-snake.wasm favicon.png \
-icon-192.png icon-512.png index.html manifest.webmanifest page.css sw.js"
+icon-192.png icon-512.png index.html manifest.webmanifest page.css sw.js too_old.js"
 
 found="$(cd "$site" && find . -mindepth 1 -printf '%P\n' | sort | tr '\n' ' ' | sed 's/ $//')"
 if [ "$found" != "$expected" ]; then
