@@ -1,19 +1,19 @@
-// Serves the site on 127.0.0.1 and opens it in the machine's headless
-// Chromium, driven by playwright-core; keeps every request, console error and
-// page error for the checks.
+// Serves the site on 127.0.0.1 and opens it in one of the machine's browser
+// engines, the one BRENMOOR_BROWSER names (chromium, firefox or webkit;
+// Chromium by default), each behind the calls of playwright's page that the
+// checks make; keeps every request, console error and page error for the checks.
 import { createServer } from 'node:http';
-import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { existsSync, mkdirSync, readFileSync, rmSync } from 'node:fs';
 import { extname, join, resolve } from 'node:path';
-import { chromium } from 'playwright-core';
 
 import { Shot, TIMEOUT_MS } from './screen.mjs';
 
-export const CHROMIUM = '/usr/bin/chromium';
-export const CHROMIUM_ARGS = [
-  '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-  '--disable-background-networking', '--disable-component-update', '--disable-sync',
-];
+export const ENGINE = process.env.BRENMOOR_BROWSER ?? 'chromium';
+const engine = await import(`./${ENGINE}.mjs`);
+// What the engine can be made to show: { touch, insets, narrowest, windowFullScreen }.
+export const { CAN } = engine;
+// The scripts an engine without init scripts gets in the page, before the page's own.
+const INJECTED = '/brenmoor-test-scripts.js';
 const TYPES = {
   '.html': 'text/html; charset=utf-8', '.css': 'text/css', '.js': 'text/javascript',
   '.wasm': 'application/wasm', '.png': 'image/png', '.txt': 'text/plain; charset=utf-8',
@@ -40,12 +40,25 @@ export async function waitFor(condition, what, timeoutMs = TIMEOUT_MS, intervalM
   }
 }
 
-// A static server for one folder, on `port` or a free one; every answer is
-// kept in `answers`.
+// The page's HTML, with the engine's injected scripts at the end of its head
+// where it has some: under the page's policy, before the page's own scripts.
+function pageText(file) {
+  const html = readFileSync(file);
+  if (!engine.injectedScript || extname(file) !== '.html') return html;
+  return html.toString().replace('</head>', `<script src="${INJECTED}"></script>\n</head>`);
+}
+
+// A static server for one folder, on `port` or a free one; every answer but
+// the injected scripts' is kept in `answers`.
 export async function serveSite(dir, port = 0) {
   const answers = [];
   const server = createServer((request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+    if (engine.injectedScript && path === INJECTED) {
+      response.writeHead(200, { 'Content-Type': 'text/javascript' });
+      response.end(engine.injectedScript());
+      return;
+    }
     const file = join(dir, path === '/' ? 'index.html' : path);
     const status = file.startsWith(dir) && existsSync(file) ? 200 : 404;
     answers.push({ path, status });
@@ -54,7 +67,7 @@ export async function serveSite(dir, port = 0) {
       return;
     }
     response.writeHead(200, { 'Content-Type': TYPES[extname(file)] ?? 'application/octet-stream' });
-    response.end(readFileSync(file));
+    response.end(pageText(file));
   });
   await new Promise((resolve) => server.listen(port, '127.0.0.1', resolve));
   return {
@@ -93,45 +106,20 @@ export async function watchProblems(page) {
   return problems;
 }
 
-// Chromium on a screen of this size in CSS px and this device pixel ratio,
-// laid out as a phone's (by the viewport tag, with touch) when touch is set.
-// The ratio is the browser's own: under an emulated one Chromium gives
-// devicePixelContentBoxSize in CSS px. insets are the safe areas of a screen
-// with a notch or rounded corners. `session` is the page's CDP session.
-export async function openScreen({ width, height, ratio, touch, insets }) {
-  const browser = await chromium.launch({
-    executablePath: CHROMIUM, headless: true,
-    args: [...CHROMIUM_ARGS, `--force-device-scale-factor=${ratio}`,
-           `--window-size=${width},${height}`],
-  });
-  const context = await browser.newContext({ viewport: null, hasTouch: touch });
-  const page = await context.newPage();
-  const problems = await watchProblems(page);
-  const session = await context.newCDPSession(page);
-  await session.send('Emulation.setDeviceMetricsOverride',
-                     { width, height, deviceScaleFactor: 0, mobile: touch });
-  if (insets) await session.send('Emulation.setSafeAreaInsetsOverride', { insets });
-  return { page, session, problems, close: () => browser.close() };
+// The engine on a screen of this size in CSS px and this device pixel ratio,
+// laid out as a phone's (by the viewport tag, with touch) when touch is set;
+// insets are the safe areas of a screen with a notch or rounded corners.
+// Besides the page and its problems it gives resize(width, height) and
+// fingers (raw touches), where the engine has them.
+export function openScreen(screen) {
+  return engine.openScreen(screen, watchProblems);
 }
 
-// Chromium with a fresh profile of its own; `problems` collects what the page
-// reports as going wrong. A null viewport leaves the page the window's size,
-// which extraArgs may set.
-export async function openBrowser(viewport, extraArgs = []) {
-  const profile = mkdtempSync(join(tmpdir(), 'brenmoor-chromium-'));
-  const context = await chromium.launchPersistentContext(profile, {
-    executablePath: CHROMIUM, headless: true, args: [...CHROMIUM_ARGS, ...extraArgs], viewport,
-  });
-  const page = context.pages()[0] ?? await context.newPage();
-  const problems = await watchProblems(page);
-  return {
-    page,
-    problems,
-    close: async () => {
-      await context.close();
-      rmSync(profile, { recursive: true, force: true });
-    },
-  };
+// The engine with a fresh profile of its own; `problems` collects what the
+// page reports as going wrong. A null viewport leaves the page the window's
+// size, which Chromium's extraArgs may set.
+export function openBrowser(viewport, extraArgs = []) {
+  return engine.openBrowser(viewport, extraArgs, watchProblems);
 }
 
 // The canvas's pixels as 561 x 561 RGB, with `at`, the page's clock when they
@@ -179,6 +167,7 @@ export async function runPageCheck([siteArg, failureArg], open, check) {
   const browser = await open();
   try {
     const summary = await check(browser.page, site, browser);
+    await browser.page.evaluate(() => true); // WebKit's problems come back with an evaluation
     if (browser.problems.length) {
       throw new CheckFailed(`the page reported:\n${browser.problems.join('\n')}`);
     }

@@ -10,9 +10,9 @@ import { join, resolve } from 'node:path';
 import { chromium } from 'playwright-core';
 
 import {
-  CHROMIUM, CHROMIUM_ARGS, CheckFailed, check, readCanvas, serveSite, sleep, waitFor,
-  watchProblems,
+  CheckFailed, check, readCanvas, serveSite, sleep, waitFor, watchProblems,
 } from './browser.mjs';
+import { CHROMIUM, CHROMIUM_ARGS } from './chromium.mjs';
 import { HOLD_MS, SETTLE_MS, isTitle, showsLevelBanner } from './screen.mjs';
 
 const WINDOW = { width: 800, height: 800 }; // room for the image once, to read it whole

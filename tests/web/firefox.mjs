@@ -1,0 +1,108 @@
+// The Firefox backend of browser.mjs: the machine's Firefox ESR, headless,
+// driven by puppeteer-core over Firefox's own WebDriver BiDi, behind the few
+// calls of playwright's page that the checks make.
+import { writeFileSync } from 'node:fs';
+import puppeteer from 'puppeteer-core';
+
+import { isVisible } from './in_page.mjs';
+
+const FIREFOX = '/usr/bin/firefox-esr';
+// A touch screen's pointer, which the page reads to show its touch buttons
+// before the first touch (1: coarse, without hover).
+const TOUCH_PREFS = { 'ui.primaryPointerCapabilities': 1, 'ui.allPointerCapabilities': 1 };
+
+// BiDi emulates the device pixel ratio and dispatches touches, but not a
+// screen's safe areas; a headless Firefox's window is its screen, so full
+// screen needs no part of the test.
+export const CAN = { touch: true, insets: false, narrowest: 0, windowFullScreen: false };
+
+// Fingers on the screen, each a touch pointer of BiDi's actions.
+class Fingers {
+  constructor(page) {
+    this.page = page;
+    this.down = new Map();
+  }
+
+  async start(points) {
+    for (const [id, x, y] of points) this.down.set(id, await this.page.touchscreen.touchStart(x, y));
+  }
+
+  async move(points) {
+    for (const [id, x, y] of points) await this.down.get(id).move(x, y);
+  }
+
+  async end(ids) {
+    for (const id of ids) {
+      await this.down.get(id).end();
+      this.down.delete(id);
+    }
+  }
+}
+
+// Playwright's keys, of which puppeteer names Space by its character.
+class Keyboard {
+  constructor(keyboard) {
+    this.keyboard = keyboard;
+  }
+
+  down(key) { return this.keyboard.down(key === 'Space' ? ' ' : key); }
+  up(key) { return this.keyboard.up(key === 'Space' ? ' ' : key); }
+  press(key) { return this.keyboard.press(key === 'Space' ? ' ' : key); }
+}
+
+// Playwright's page, as far as the checks use it, on puppeteer's.
+class Page {
+  constructor(page, viewport) {
+    this.page = page;
+    this.viewport = viewport;
+    this.keyboard = new Keyboard(page.keyboard);
+    this.mouse = page.mouse;
+    this.touchscreen = page.touchscreen;
+  }
+
+  goto(url) { return this.page.goto(url); }
+  reload() { return this.page.reload(); }
+  title() { return this.page.title(); }
+  evaluate(fn, arg) { return this.page.evaluate(fn, arg); }
+  addInitScript(fn) { return this.page.evaluateOnNewDocument(fn); }
+  exposeFunction(name, fn) { return this.page.exposeFunction(name, fn); }
+  on(event, handler) { return this.page.on(event, handler); }
+  isVisible(selector) { return this.page.evaluate(isVisible, selector); }
+  click(selector) { return this.page.click(selector); }
+  tap(selector) { return this.page.tap(selector); }
+
+  setViewportSize({ width, height }) {
+    this.viewport = { ...this.viewport, width, height };
+    return this.page.setViewport(this.viewport);
+  }
+
+  async screenshot({ path } = {}) {
+    const png = Buffer.from(await this.page.screenshot());
+    if (path) writeFileSync(path, png);
+    return png;
+  }
+}
+
+async function open(viewport, watch) {
+  const browser = await puppeteer.launch({
+    browser: 'firefox', executablePath: FIREFOX, headless: true, defaultViewport: null,
+    extraPrefsFirefox: viewport.hasTouch ? TOUCH_PREFS : {},
+  });
+  // The page that Firefox opens with never has the focus; one opened after it has.
+  const first = await browser.newPage();
+  await first.setViewport(viewport);
+  const page = new Page(first, viewport);
+  return { page, problems: await watch(page), fingers: new Fingers(first),
+           close: () => browser.close() };
+}
+
+// Firefox on a screen of this size in CSS px and this device pixel ratio.
+export async function openScreen({ width, height, ratio, touch }, watch) {
+  const viewport = { width, height, deviceScaleFactor: ratio, hasTouch: touch, isMobile: touch };
+  const opened = await open(viewport, watch);
+  return { ...opened, resize: (w, h) => opened.page.setViewportSize({ width: w, height: h }) };
+}
+
+export function openBrowser(viewport, extraArgs, watch) {
+  return open(viewport ?? { width: 1280, height: 800 }, watch);
+}
