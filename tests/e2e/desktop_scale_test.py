@@ -3,7 +3,8 @@
 under Wine its own DPI at 192, on sway the output's scale 2) the window is
 1122 x 1122 pixels with the title drawn at twice the size, sharp, and its frames
 go on. On sway every buffer the game hands the compositor is 1122 x 1122 at
-buffer scale 2: the game draws the doubled picture, not the compositor."""
+scale 2, two pixels to a unit (by its buffer scale or its viewport): the game
+draws the doubled picture, not the compositor."""
 
 import sys
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """End to end, on sway at 150 % on a 1920 x 1080 screen: the window is 561 x 561
 pixels of the screen, every buffer the game hands the compositor is 561 x 561
-at buffer scale 1, and the window shows the title at its own size, sharp, from
-edge to edge with no black frame about it; its frames go on."""
+at scale 1.5 (its viewport 374 units wide), the output's, which leaves the
+compositor nothing to resample, and the window shows the title at its own size,
+sharp, from edge to edge with no black frame about it; its frames go on."""
 
 import sys
 
@@ -48,9 +49,9 @@ def fills_the_window(session, game):
 def whole_pixels(session, game, title):
     fills_the_window(session, game)
     buffers = set(game.committed_buffers())
-    if buffers != {(SIZE, SIZE, 1)}:
+    if buffers != {(SIZE, SIZE, SCALE)}:
         raise CheckFailed(f"the game committed buffers (width, height, scale) {buffers}, "
-                          f"not only {(SIZE, SIZE, 1)}")
+                          f"not only {(SIZE, SIZE, SCALE)}")
 
 
 if __name__ == "__main__":

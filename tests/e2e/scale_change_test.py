@@ -2,7 +2,7 @@
 """End to end, on sway: the scale under the window changes while the game runs,
 as the window goes from an output at 100 % to one at 150 %, on to one at 200 %
 and back. The window refits each time: 561 x 561 pixels at 150 %, in buffers
-at scale 1, with no black frame; 1122 x 1122 at 200 %, the title drawn twice
+at scale 1.5, with no black frame; 1122 x 1122 at 200 %, the title drawn twice
 its size by the game in buffers at scale 2; 561 x 561 at 100 % again. Its
 frames go on at each.
 
@@ -46,7 +46,7 @@ def last_buffer_is(game, output, expected):
 def scale_changes(session, game, title):
     moved_to(session, game, "HEADLESS-2", SIZE)
     fills_the_window(session, game)
-    last_buffer_is(game, "HEADLESS-2", (SIZE, SIZE, 1))
+    last_buffer_is(game, "HEADLESS-2", (SIZE, SIZE, 1.5))
     moved_to(session, game, "HEADLESS-3", 2 * SIZE)
     first = game.wait_for_window(enlarged_title, "the title twice its size")
     game.wait_for_window(lambda shot: enlarged_title(shot) and shot.rgb != first.rgb,

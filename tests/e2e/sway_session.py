@@ -13,7 +13,6 @@ import glob
 import json
 import os
 import pwd
-import re
 import shutil
 import subprocess
 import tempfile
@@ -22,6 +21,7 @@ from desktop_session import (DESKTOP_START_TIMEOUT, HOLD, TIMEOUT, WINDOW_TITLE,
                              Game, OtherWindow, Session, start_xvfb, wait_for)
 from screen_checks import Screenshot
 from wayland_keyboard import PRESSED, RELEASED, KeyboardFailed, VirtualKeyboard
+from wayland_log import committed_buffers
 
 TEST_USER = "brenmoor-test"
 # sway's headless backend without input devices, drawing with the CPU.
@@ -226,13 +226,6 @@ class SwaySession(Session):
         return SwayGame(self, binary, protocol_log)
 
 
-# The protocol log's lines (WAYLAND_DEBUG) that show the buffers the game commits.
-CREATE_BUFFER = re.compile(r"-> wl_shm_pool@\d+\.create_buffer\(new id wl_buffer@(\d+), "
-                           r"\d+, (\d+), (\d+),")
-BUFFER_SCALE = re.compile(r"-> wl_surface@\d+\.set_buffer_scale\((\d+)\)")
-ATTACH = re.compile(r"-> wl_surface@\d+\.attach\(wl_buffer@(\d+),")
-
-
 class SwayGame(Game):
     """The game, with a log of its side of the Wayland protocol on its standard
     error unless told not to (that log costs it time)."""
@@ -292,14 +285,6 @@ class SwayGame(Game):
         return Screenshot.from_ppm(ppm)
 
     def committed_buffers(self):
-        """(width, height, buffer scale) of every buffer the game attached to a
-        surface, in order, from its protocol log."""
-        sizes, scale, attached = {}, 1, []
-        for line in self.printed().splitlines():
-            if match := CREATE_BUFFER.search(line):
-                sizes[match[1]] = (int(match[2]), int(match[3]))
-            elif match := BUFFER_SCALE.search(line):
-                scale = int(match[1])
-            elif match := ATTACH.search(line):
-                attached.append((*sizes[match[1]], scale))
-        return attached
+        """(width, height, scale) of every buffer the game attached to a
+        surface, in order, from its protocol log (wayland_log.py)."""
+        return committed_buffers(self.printed())

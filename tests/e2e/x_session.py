@@ -47,11 +47,15 @@ class XSession(Session):
             self.env["WAYLAND_DISPLAY"] = NO_COMPOSITOR
         if self.wine_prefix:
             self.env.update(WINEPREFIX=self.wine_prefix, WINEDEBUG="-all")
-            self.stop_wine()
-            # One server for the whole session: one that exits a few seconds
-            # after a command, as it would, can drop the next command that
-            # connects while it is saving its registry.
-            self.run(["wineserver", "--persistent"], timeout=DESKTOP_START_TIMEOUT)
+            self.start_wine()
+
+    def start_wine(self):
+        """A new Wine session on this display, the one before ended. One server
+        for the whole session: one that exits a few seconds after a command, as
+        it would, can drop the next command that connects while it is saving
+        its registry."""
+        self.stop_wine()
+        self.run(["wineserver", "--persistent"], timeout=DESKTOP_START_TIMEOUT)
 
     def stop_wine(self):
         """Ends the prefix's Wine processes, so that Wine's desktop process
@@ -121,6 +125,12 @@ class XSession(Session):
             # Wine keeps its scale in the prefix's registry, where it stays.
             self.run(["wine", "reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels",
                       "/t", "REG_DWORD", "/d", str(dpi), "/f"])
+            # Wine 10 fixes the monitor's DPI when its desktop starts, which
+            # the command above did: until a new session, the game would be
+            # told the old DPI for its monitor and the new one for the system,
+            # which no Windows does. The new session starts at the new scale,
+            # as Windows after a sign-in.
+            self.start_wine()
 
     def close_window(self, game):
         self.run(["wmctrl", "-i", "-c", str(game.window)])
