@@ -32,14 +32,16 @@ xvfb_pid=""
 sandbox_pid=""
 # Every mount is made in the sandbox's own mount namespace, which ends with
 # it: nothing is left mounted, and the removal never leaves the folder's disk.
+# unshare ignores SIGTERM; killed, it takes the whole sandbox with it.
 cleanup() {
-  local pid
-  for pid in "$sandbox_pid" "$xvfb_pid"; do
-    if [ -n "$pid" ]; then
-      kill "$pid" 2>/dev/null || true
-      wait "$pid" 2>/dev/null || true
-    fi
-  done
+  if [ -n "$sandbox_pid" ]; then
+    kill -KILL "$sandbox_pid" 2>/dev/null || true
+    wait "$sandbox_pid" 2>/dev/null || true
+  fi
+  if [ -n "$xvfb_pid" ]; then
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+  fi
   rm -rf --one-file-system "$work"
 }
 trap cleanup EXIT
@@ -177,7 +179,7 @@ if [ -n "$window" ]; then
     kill -0 "$sandbox_pid" 2>/dev/null || break
     sleep 1
   done
-  kill "$sandbox_pid" 2>/dev/null && echo "the game did not end within 60 s of Escape" >&2
+  kill -KILL "$sandbox_pid" 2>/dev/null && echo "the game did not end within 60 s of Escape" >&2
   wait_sandbox
   DISPLAY=":$display" xdotool keyup Escape
 else
