@@ -10,6 +10,9 @@
 # Usage: check-fresh.sh [--as-root] SUITE
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+if [ "$(id -u)" -ne 0 ]; then
+  exec sudo "$0" "$@"
+fi
 
 user=player
 if [ "${1:-}" = --as-root ]; then
@@ -21,9 +24,6 @@ case "$suite" in
   bookworm | trixie) ;;
   *) echo "usage: check-fresh.sh [--as-root] bookworm|trixie" >&2; exit 2 ;;
 esac
-if [ "$(id -u)" -ne 0 ]; then
-  exec sudo "$0" "$@"
-fi
 
 install_missing_packages
 work="$(mktemp -d -p "${TMPDIR:-/var/tmp}" "brenmoor-fresh-$suite.XXXXXX")"
