@@ -25,7 +25,7 @@ BRENMOOR_TEST_PACKAGES=(
   libgtest-dev libbenchmark-dev xvfb xdotool imagemagick openbox wmctrl x11-utils
   desktop-file-utils lintian appstream man-db python3-debian x11-xserver-utils
   clang libclang-rt-dev
-  emscripten nodejs chromium
+  emscripten nodejs chromium firefox-esr webkit2gtk-driver
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest wine wine64 icoutils unzip nsis
   grim mmdebstrap
 )

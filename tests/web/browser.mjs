@@ -10,7 +10,9 @@ import { Shot, TIMEOUT_MS } from './screen.mjs';
 
 export const ENGINE = process.env.BRENMOOR_BROWSER ?? 'chromium';
 const engine = await import(`./${ENGINE}.mjs`);
-// What the engine can be made to show: { touch, insets, narrowest, windowFullScreen }.
+// What the engine can be made to show: touch events, a screen's safe areas,
+// how narrow a window, ratios that are not whole, full screen on an emulated
+// screen; and its layout's units per CSS px (0 for device pixels).
 export const { CAN } = engine;
 // The scripts an engine without init scripts gets in the page, before the page's own.
 const INJECTED = '/brenmoor-test-scripts.js';
@@ -115,11 +117,17 @@ export function openScreen(screen) {
   return engine.openScreen(screen, watchProblems);
 }
 
-// The engine with a fresh profile of its own; `problems` collects what the
-// page reports as going wrong. A null viewport leaves the page the window's
-// size, which Chromium's extraArgs may set.
-export function openBrowser(viewport, extraArgs = []) {
-  return engine.openBrowser(viewport, extraArgs, watchProblems);
+// The engine with a fresh profile of its own and a page of this size;
+// `problems` collects what the page reports as going wrong.
+export function openBrowser(viewport) {
+  return engine.openBrowser(viewport, watchProblems);
+}
+
+// The engine's window of this size on a screen of that size, the page the
+// window's size, with setWindowState('fullscreen' or 'normal') for the
+// window's part of full screen where the engine leaves it to the test.
+export function openDesktop(window, screen) {
+  return engine.openDesktop(window, screen, watchProblems);
 }
 
 // The canvas's pixels as 561 x 561 RGB, with `at`, the page's clock when they

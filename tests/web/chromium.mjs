@@ -12,9 +12,11 @@ export const CHROMIUM_ARGS = [
   '--disable-background-networking', '--disable-component-update', '--disable-sync',
 ];
 
-// What this engine can be made to show: touch events, a screen's safe areas,
-// windows of any width, the window's part of full screen.
-export const CAN = { touch: true, insets: true, narrowest: 0, windowFullScreen: true };
+// Touch events, safe areas, any width and ratio, and full screen on an emulated screen.
+export const CAN = {
+  touch: true, insets: true, narrowest: 0, fractionalRatio: true, appUnits: 0,
+  fullScreenOnScreen: true,
+};
 
 // Raw touches through CDP, which wants every finger down in each event.
 class Fingers {
@@ -45,7 +47,7 @@ class Fingers {
 }
 
 // The window's own full-screen state: headless Chromium puts the element in
-// full screen but leaves its window as it was, so a test does the window's
+// full screen but leaves its window as it was, so the test does the window's
 // part as a desktop browser would.
 async function setWindowState(page, windowState) {
   const cdp = await page.context().newCDPSession(page);
@@ -74,14 +76,13 @@ export async function openScreen({ width, height, ratio, touch, insets }, watch)
   await resize(width, height);
   if (insets) await session.send('Emulation.setSafeAreaInsetsOverride', { insets });
   return {
-    page, problems, resize, fingers: new Fingers(session),
-    setWindowState: (state) => setWindowState(page, state), close: () => browser.close(),
+    page, problems, resize, fingers: new Fingers(session), close: () => browser.close(),
   };
 }
 
 // Chromium with a fresh profile of its own. A null viewport leaves the page the
 // window's size, which extraArgs may set.
-export async function openBrowser(viewport, extraArgs, watch) {
+export async function openBrowser(viewport, watch, extraArgs = []) {
   const profile = mkdtempSync(join(tmpdir(), 'brenmoor-chromium-'));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: CHROMIUM, headless: true, args: [...CHROMIUM_ARGS, ...extraArgs], viewport,
@@ -92,10 +93,16 @@ export async function openBrowser(viewport, extraArgs, watch) {
     page,
     problems,
     fingers: new Fingers(await context.newCDPSession(page)),
-    setWindowState: (state) => setWindowState(page, state),
     close: async () => {
       await context.close();
       rmSync(profile, { recursive: true, force: true });
     },
   };
+}
+
+// A window of this size on a screen of that size; the page takes the window's.
+export async function openDesktop(window, screen, watch) {
+  const opened = await openBrowser(null, watch, [`--window-size=${window.width},${window.height}`,
+                                                 `--screen-info={${screen.width}x${screen.height}}`]);
+  return { ...opened, setWindowState: (state) => setWindowState(opened.page, state) };
 }

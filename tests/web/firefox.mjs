@@ -11,10 +11,13 @@ const FIREFOX = '/usr/bin/firefox-esr';
 // before the first touch (1: coarse, without hover).
 const TOUCH_PREFS = { 'ui.primaryPointerCapabilities': 1, 'ui.allPointerCapabilities': 1 };
 
-// BiDi emulates the device pixel ratio and dispatches touches, but not a
-// screen's safe areas; a headless Firefox's window is its screen, so full
-// screen needs no part of the test.
-export const CAN = { touch: true, insets: false, narrowest: 0, windowFullScreen: false };
+// BiDi dispatches touches, and the pref sets the ratio, but a screen's safe
+// areas are not to be had, nor full screen on an emulated screen, where the
+// viewport stays as emulated; Firefox lays out in 1/60 CSS px.
+export const CAN = {
+  touch: true, insets: false, narrowest: 0, fractionalRatio: true, appUnits: 60,
+  fullScreenOnScreen: false,
+};
 
 // Fingers on the screen, each a touch pointer of BiDi's actions.
 class Fingers {
@@ -83,26 +86,38 @@ class Page {
   }
 }
 
-async function open(viewport, watch) {
+async function open(viewport, prefs, watch, launch = {}) {
   const browser = await puppeteer.launch({
     browser: 'firefox', executablePath: FIREFOX, headless: true, defaultViewport: null,
-    extraPrefsFirefox: viewport.hasTouch ? TOUCH_PREFS : {},
+    extraPrefsFirefox: prefs, ...launch,
   });
   // The page that Firefox opens with never has the focus; one opened after it has.
   const first = await browser.newPage();
-  await first.setViewport(viewport);
+  if (viewport) await first.setViewport(viewport);
   const page = new Page(first, viewport);
   return { page, problems: await watch(page), fingers: new Fingers(first),
            close: () => browser.close() };
 }
 
-// Firefox on a screen of this size in CSS px and this device pixel ratio.
+// Firefox on a screen of this size in CSS px and this device pixel ratio: the
+// browser's own, as BiDi's emulated one leaves devicePixelContentBoxSize in CSS px.
 export async function openScreen({ width, height, ratio, touch }, watch) {
-  const viewport = { width, height, deviceScaleFactor: ratio, hasTouch: touch, isMobile: touch };
-  const opened = await open(viewport, watch);
+  const prefs = { 'layout.css.devPixelsPerPx': String(ratio), ...(touch ? TOUCH_PREFS : {}) };
+  const opened = await open({ width, height }, prefs, watch);
   return { ...opened, resize: (w, h) => opened.page.setViewportSize({ width: w, height: h }) };
 }
 
-export function openBrowser(viewport, extraArgs, watch) {
-  return open(viewport ?? { width: 1280, height: 800 }, watch);
+export function openBrowser(viewport, watch) {
+  return open(viewport ?? { width: 1280, height: 800 }, {}, watch);
+}
+
+// A window of this size (500 px wide at the least) on a headless screen of
+// that size, which the window becomes in full screen by itself.
+export async function openDesktop(window, screen, watch) {
+  const opened = await open(null, {}, watch, {
+    args: [`--width=${window.width}`, `--height=${window.height}`],
+    env: { ...process.env, MOZ_HEADLESS_WIDTH: String(screen.width),
+           MOZ_HEADLESS_HEIGHT: String(screen.height) },
+  });
+  return { ...opened, setWindowState: async () => {} };
 }

@@ -12,7 +12,7 @@ import { mkdirSync, rmSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 
 import {
-  CheckFailed, check, firstFrameShown, openScreen, readCanvas, serveSite, waitFor,
+  CAN, CheckFailed, ENGINE, check, firstFrameShown, openScreen, readCanvas, serveSite, waitFor,
 } from './browser.mjs';
 import { decodePng } from './png.mjs';
 import { SIZE, isTitle } from './screen.mjs';
@@ -30,6 +30,9 @@ const SCREENS = [
   { name: 'laptop-1.25', width: 1536, height: 864, ratio: 1.25, touch: false, factor: 1 },
   { name: 'desktop', width: 1600, height: 1000, ratio: 1, touch: false, factor: 1 },
   { name: 'split-screen', width: 400, height: 300, ratio: 1, touch: false, factor: 0 },
+  // The narrowest window of WebKitGTK, whose toolbar is 447 px wide.
+  { name: 'narrowest-2', width: 447, height: 800, ratio: 2, touch: false, factor: 1 },
+  { name: 'narrowest-low', width: 447, height: 300, ratio: 1, touch: false, factor: 0 },
   { name: 'small-phone-1.5', width: 320, height: 480, ratio: 1.5, touch: true, factor: 0 },
   // Safe areas: the notch's 34 + 47 px leave the portrait phone its width, but
   // 390 - 21 = 369 CSS px, 1107 device px, of the turned one hold only k = 1.
@@ -44,6 +47,21 @@ const SCREENS = [
     fullScreen: true },
 ];
 const NO_INSETS = { top: 0, bottom: 0, left: 0, right: 0 };
+
+// Whether the engine can show the screen: its safe areas, its width, its
+// ratio, full screen on it.
+const canShow = (screen) => (!screen.insets || CAN.insets) && screen.width >= CAN.narrowest &&
+  (CAN.fractionalRatio || Number.isInteger(screen.ratio)) &&
+  (!screen.fullScreen || CAN.fullScreenOnScreen);
+
+// Whether the engine's layout can size the board to whole device pixels: one
+// that lays out in app units (Firefox's are 1/60 CSS px) cannot where 561 k
+// device px are no whole number of them.
+function canBeSharp(screen) {
+  if (!CAN.appUnits) return true;
+  const units = screen.factor * SIZE / screen.ratio * CAN.appUnits;
+  return Math.abs(units - Math.round(units)) < 1e-6;
+}
 
 // The canvas as it is, whatever its size: { side, pixel(x, y) -> [r, g, b] }.
 async function readShrunk(page) {
@@ -77,13 +95,17 @@ function shrunkByHand(image, side) {
 }
 
 // The board's box in CSS px, its device pixels by ResizeObserver, where the
-// panel of lines begins, and the page's scroll room.
+// panel of lines begins, and the page's scroll room. An engine without the
+// device-pixel box (WebKit) gives its content box, which times the ratio is the
+// device size wherever it is whole: the screenshot's blocks check it.
 function measure(page) {
   return page.evaluate(() => new Promise((resolve) => {
     const canvas = document.getElementById('game');
     const observer = new ResizeObserver((entries) => {
       observer.disconnect();
-      const [box] = entries[0].devicePixelContentBoxSize;
+      const [box] = entries[0].devicePixelContentBoxSize ??
+        entries[0].contentBoxSize.map((css) => ({ inlineSize: css.inlineSize * devicePixelRatio,
+                                                  blockSize: css.blockSize * devicePixelRatio }));
       const rect = canvas.getBoundingClientRect();
       const panel = document.getElementById('panel').getBoundingClientRect();
       const root = document.documentElement;
@@ -96,7 +118,11 @@ function measure(page) {
         side: canvas.width,
       });
     });
-    observer.observe(canvas, { box: 'device-pixel-content-box' });
+    try {
+      observer.observe(canvas, { box: 'device-pixel-content-box' });
+    } catch {
+      observer.observe(canvas);
+    }
   }));
 }
 
@@ -156,14 +182,13 @@ async function checkSharp(page, screen, fit) {
 
 // The shrunk board shows the canvas's pixels as they are, and they are the
 // picture shrunk: the picture read whole once the page is made large enough.
-async function checkShrunk(page, session, screen, fit) {
+async function checkShrunk(page, resize, screen, fit) {
   const shrunk = await readShrunk(page);
   check(shrunk.side < SIZE, `${screen.name}: a canvas of ${shrunk.side} px, not shrunk`);
   const shot = decodePng(await page.screenshot());
   const left = Math.round(fit.rect[0] * screen.ratio);
   const top = Math.round(fit.rect[1] * screen.ratio);
-  await session.send('Emulation.setDeviceMetricsOverride',
-                     { width: 1600, height: 1000, deviceScaleFactor: 0, mobile: screen.touch });
+  await resize(1600, 1000);
   await waitFor(() => page.evaluate((size) => document.getElementById('game').width === size,
                                     SIZE), `${screen.name}: the whole picture on a large screen`);
   const image = await readCanvas(page);
@@ -189,7 +214,7 @@ async function checkShrunk(page, session, screen, fit) {
 }
 
 async function checkScreen(url, screen, failureDir) {
-  const { page, session, problems, close } = await openScreen(screen);
+  const { page, resize, problems, close } = await openScreen(screen);
   try {
     await page.goto(url);
     if (screen.factor > 0) {
@@ -199,7 +224,7 @@ async function checkScreen(url, screen, failureDir) {
       await waitFor(() => firstFrameShown(page), `${screen.name}: the first frame`);
     }
     if (screen.fullScreen) {
-      await page.tap('#full-screen button');
+      await (CAN.touch ? page.tap('#full-screen button') : page.click('#full-screen button'));
       await waitFor(() => page.evaluate(() => document.fullscreenElement !== null),
                     `${screen.name}: full screen`);
     }
@@ -209,9 +234,11 @@ async function checkScreen(url, screen, failureDir) {
     checkInside(screen, fit);
     await page.screenshot({ path: join(failureDir, `${screen.name}.png`) });
     if (screen.factor > 0) {
-      await checkSharp(page, screen, fit);
+      if (canBeSharp(screen)) {
+        await checkSharp(page, screen, fit);
+      }
     } else {
-      await checkShrunk(page, session, screen, fit);
+      await checkShrunk(page, resize, screen, fit);
     }
     check(problems.length === 0, `${screen.name}: the page reported:\n${problems.join('\n')}`);
     const at = fit.rect.slice(0, 2).map((v) => v.toFixed(2));
@@ -226,14 +253,13 @@ async function checkScreen(url, screen, failureDir) {
 // no media query change.)
 async function checkTurn(url) {
   const phone = { name: 'turned phone', width: 390, height: 844, ratio: 3, touch: true, factor: 2 };
-  const { page, session, close } = await openScreen(phone);
+  const { page, resize, close } = await openScreen(phone);
   try {
     await page.goto(url);
     await waitFor(async () => isTitle(await readCanvas(page)), 'the title screen');
     checkInside(phone, await settledFit(page, phone));
     const turned = { ...phone, width: 844, height: 390 };
-    await session.send('Emulation.setDeviceMetricsOverride',
-                       { width: 844, height: 390, deviceScaleFactor: 0, mobile: true });
+    await resize(844, 390);
     await waitFor(() => page.evaluate(() => window.innerWidth === 844), 'the phone to turn');
     checkInside(turned, await settledFit(page, turned));
   } finally {
@@ -247,8 +273,10 @@ async function main([siteArg, failureArg]) {
   mkdirSync(failureDir, { recursive: true });
   const site = await serveSite(resolve(siteArg));
   try {
-    for (const screen of SCREENS) await checkScreen(site.url, screen, failureDir);
-    await checkTurn(site.url);
+    for (const screen of SCREENS.filter(canShow)) await checkScreen(site.url, screen, failureDir);
+    const missed = SCREENS.filter((screen) => !canShow(screen)).map((screen) => screen.name);
+    if (missed.length) console.log(`${ENGINE} cannot show: ${missed.join(', ')}`);
+    if (CAN.narrowest <= 390) await checkTurn(site.url);
     console.log(`passed; the screenshots are in ${failureDir}`);
   } catch (error) {
     console.error(`FAILED: ${error.message}\n(the screenshots: ${failureDir})`);

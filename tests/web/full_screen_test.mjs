@@ -5,13 +5,12 @@
 // one outside full screen does.
 // Usage: node full_screen_test.mjs SITE-DIR FAILURE-DIR
 import {
-  CheckFailed, check, firstFrameShown, openBrowser, readCanvas, runPageCheck, sleep, waitFor,
+  CheckFailed, check, firstFrameShown, openDesktop, readCanvas, runPageCheck, sleep, waitFor,
 } from './browser.mjs';
 import { HOLD_MS, SIZE, STILL_FOR_MS, isTitle } from './screen.mjs';
 
 const SCREEN = { width: 1300, height: 1300 }; // room for the image twice over
-// A window smaller than the image, whose size the page takes (no viewport of playwright's).
-const WINDOW_ARGS = ['--window-size=480,400', `--screen-info={${SCREEN.width}x${SCREEN.height}}`];
+const WINDOW = { width: 480, height: 400 }; // smaller than the image
 
 function canvasWidth(page) {
   return page.evaluate(() => document.getElementById('game').clientWidth);
@@ -24,13 +23,13 @@ async function waitForWidth(page, expected, when) {
   });
 }
 
-// Headless Chromium puts the element in full screen but leaves its window as
-// it was; the test does the window's part as a desktop browser would.
-async function setWindowState(page, windowState) {
-  const cdp = await page.context().newCDPSession(page);
-  const { windowId } = await cdp.send('Browser.getWindowForTarget');
-  await cdp.send('Browser.setWindowBounds', { windowId, bounds: { windowState } });
-  await cdp.detach();
+// The title by its pixels where the canvas holds the whole picture; where it
+// is shrunk (Firefox leaves full screen on that Escape at once), by the page's scene.
+async function showsTitle(page) {
+  if (await page.evaluate(() => document.getElementById('game').width) === SIZE) {
+    return isTitle(await readCanvas(page));
+  }
+  return await page.evaluate(() => document.body.dataset.scene) === 'title';
 }
 
 async function pressEscape(page) {
@@ -39,7 +38,7 @@ async function pressEscape(page) {
   await page.keyboard.up('Escape');
 }
 
-async function fullScreenAndBack(page, url) {
+async function fullScreenAndBack(page, url, setWindowState) {
   await page.goto(url);
   // Shrunk in the small window, the picture is read only in full screen.
   await waitFor(() => firstFrameShown(page), 'the first frame');
@@ -54,16 +53,17 @@ async function fullScreenAndBack(page, url) {
                 'the board\'s container to go full screen');
   await waitFor(async () => !(await page.isVisible('#full-screen button')),
                 'the button to go in full screen');
-  await setWindowState(page, 'fullscreen');
+  await setWindowState('fullscreen');
   await waitForWidth(page, 2 * SIZE, 'in full screen');
 
   // The browser takes this Escape to leave full screen; the game goes on.
   await pressEscape(page);
   await sleep(STILL_FOR_MS); // an end the Escape brought would show by now
   check(!(await page.isVisible('#ended')), 'the Escape that leaves full screen ended the game');
-  check(isTitle(await readCanvas(page)), 'the title screen went with the Escape in full screen');
-  await page.evaluate(() => document.exitFullscreen());
-  await setWindowState(page, 'normal');
+  check(await showsTitle(page), 'the title screen went with the Escape in full screen');
+  // Headless Chromium leaves the rest to the page.
+  await page.evaluate(() => document.fullscreenElement && document.exitFullscreen());
+  await setWindowState('normal');
   await waitForWidth(page, small, 'back in the small window');
   await waitFor(() => page.isVisible('#full-screen button'), 'the button after full screen');
 }
@@ -84,8 +84,9 @@ async function refitsWithoutTheButtonsLine(page) {
   await waitForWidth(page, SIZE, 'with the button back');
 }
 
-await runPageCheck(process.argv.slice(2), () => openBrowser(null, WINDOW_ARGS), async (page, site) => {
-  await fullScreenAndBack(page, site.url);
+await runPageCheck(process.argv.slice(2), () => openDesktop(WINDOW, SCREEN),
+                   async (page, site, desktop) => {
+  await fullScreenAndBack(page, site.url, desktop.setWindowState);
   await refitsWithoutTheButtonsLine(page);
   await pressEscape(page);
   await waitFor(() => page.isVisible('#ended'), 'Escape to end the game at last');

@@ -2,7 +2,9 @@
 // and focus, the page hidden and shown again, for a while. No error may reach
 // the page, and afterwards the game still runs its frames and ends cleanly.
 // Usage: node monkey_test.mjs SITE-DIR FAILURE-DIR [SECONDS] [SEED]
-import { check, openBrowser, readCanvas, runPageCheck, sleep, waitFor } from './browser.mjs';
+import {
+  CAN, check, openBrowser, readCanvas, runPageCheck, sleep, waitFor,
+} from './browser.mjs';
 
 const WINDOW = { width: 800, height: 800 };
 const KEYS = ['ArrowUp', 'ArrowDown', 'ArrowLeft', 'ArrowRight', 'Space', 'KeyP', 'F1', 'KeyW',
@@ -68,15 +70,21 @@ async function touchPoint(page, next) {
   return [left + next() * width, top + next() * height];
 }
 
-async function touch(page, session, x, y, holdMs) {
-  const point = [{ x, y, id: 1 }];
-  await session.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: point });
+// A finger held on the point; a click there in an engine without touches.
+async function touch({ page, fingers }, x, y, holdMs) {
+  if (!CAN.touch) {
+    await page.mouse.click(x, y);
+    await sleep(holdMs);
+    return;
+  }
+  await fingers.start([[1, x, y]]);
   await sleep(holdMs);
-  await session.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await fingers.end([1]);
 }
 
 // One random act, held for a random while.
-async function act(page, session, next) {
+async function act(browser, next) {
+  const { page } = browser;
   const pick = (items) => items[Math.floor(next() * items.length)];
   const holdMs = 20 + Math.floor(next() * 300);
   const kind = next();
@@ -94,7 +102,7 @@ async function act(page, session, next) {
     await page.evaluate(() => window.monkey.lean(0, 0));
   } else if (kind < 0.9) {
     const [x, y] = await touchPoint(page, next);
-    await touch(page, session, x, y, holdMs);
+    await touch(browser, x, y, holdMs);
   } else if (kind < 0.95) {
     await page.evaluate(() => window.monkey.focus(false));
     await sleep(holdMs);
@@ -126,17 +134,16 @@ async function endCleanly(page) {
 }
 
 const [siteArg, failureArg, secondsArg = '30', seedArg = '1'] = process.argv.slice(2);
-await runPageCheck([siteArg, failureArg], () => openBrowser(WINDOW), async (page, site) => {
+await runPageCheck([siteArg, failureArg], () => openBrowser(WINDOW), async (page, site, browser) => {
   const next = random(Number(seedArg));
   let acts = 0;
   try {
     await page.addInitScript(fakeDevices);
-    const session = await page.context().newCDPSession(page);
     await page.goto(site.url);
     await waitFor(async () => (await scene(page)) === 'title', 'the title');
     const end = Date.now() + Number(secondsArg) * 1000;
     while (Date.now() < end) {
-      await act(page, session, next);
+      await act(browser, next);
       acts++;
       if ((await scene(page)) === 'ended') await page.click('#restart');
     }

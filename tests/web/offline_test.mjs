@@ -14,11 +14,12 @@ const WINDOW = { width: 800, height: 800 };
 
 const cacheNames = (page) => page.evaluate(() => caches.keys());
 
-async function checkManifest(page, site) {
-  const answer = await page.request.get(`${site.url}manifest.webmanifest`);
-  check(answer.headers()['content-type'] === 'application/manifest+json',
-        `the manifest is served as ${answer.headers()['content-type']}`);
-  const manifest = await answer.json();
+async function checkManifest(page) {
+  const [type, manifest] = await page.evaluate(async () => {
+    const answer = await fetch('manifest.webmanifest');
+    return [answer.headers.get('content-type'), await answer.json()];
+  });
+  check(type === 'application/manifest+json', `the manifest is served as ${type}`);
   check(manifest.display === 'standalone', `the manifest's display is ${manifest.display}`);
   const sizes = manifest.icons.map((icon) => icon.sizes).join(' ');
   check(sizes === '192x192 512x512', `the manifest's icons are ${sizes}`);
@@ -32,7 +33,8 @@ async function waitForTheWorker(page) {
                 'the service worker to take the page');
   await waitFor(() => page.evaluate(async () => {
     const names = await caches.keys();
-    return names.length === 1 && (await caches.open(names[0])).match('brenmoor-snake.wasm');
+    return names.length === 1 &&
+      (await (await caches.open(names[0])).match('brenmoor-snake.wasm')) !== undefined;
   }), 'the cache to hold the game');
 }
 
@@ -53,7 +55,7 @@ await runPageCheck(process.argv.slice(2), () => openBrowser(WINDOW), async (page
   let next = null;
   try {
     await page.goto(site.url);
-    await checkManifest(page, site);
+    await checkManifest(page);
     await waitForTheWorker(page);
     const [firstCache] = await cacheNames(page);
 

@@ -8,7 +8,7 @@
 // error.
 // Usage: node pad_test.mjs SITE-DIR FAILURE-DIR
 import {
-  CheckFailed, buttonsShown, check, openScreen, readCanvas, runPageCheck, sleep, waitFor,
+  CAN, CheckFailed, buttonsShown, check, openScreen, readCanvas, runPageCheck, sleep, waitFor,
 } from './browser.mjs';
 import {
   HOLD_MS, PAST_LOCKOUT_MS, RESUME_SETTLE_MS, SETTLE_MS, STILL_FOR_MS, TURN_HOLD_MS, headCell,
@@ -150,7 +150,9 @@ async function playWithThePad(page, url) {
   await page.goto(url);
   await game.waitForScreen(isTitle, 'the title screen');
   check(!(await game.padHelpShows()), 'the pad line shows before any pad');
-  check(await buttonsShown(page) === 'title', 'the touch buttons do not show before any pad');
+  // An engine without touches shows no touch buttons to hide.
+  check(await buttonsShown(page) === (CAN.touch ? 'title' : 'none'),
+        'the touch buttons do not show before any pad');
   await waitFor(async () => await listsOverFrames(page) === 0,
                 'the page to stop listing pads with none connected');
   await ignoresAPadWithoutTheStandardMapping(game);
@@ -174,6 +176,7 @@ async function playWithThePad(page, url) {
   }, headMoved((head) => String(head) !== String(paused)), 'P to resume with the pad gone',
                      RESUME_SETTLE_MS);
   check(await game.padHelpShows(), 'the pad line went with the pad');
+  if (!CAN.touch) return;
   await page.touchscreen.tap(...await page.evaluate(() => {
     const rect = document.getElementById('help').getBoundingClientRect();
     return [rect.left + rect.width / 2, rect.top + rect.height / 2];

@@ -41,21 +41,16 @@ const ZOOM_SHOWS_MS = TIMEOUT_MS / 4;
 const PLAIN_PAGE = '<meta name="viewport" content="width=device-width, initial-scale=1">' +
                    `<p>Una página sin juego.${'<br>'.repeat(150)}</p>`;
 
-// Raw touches through CDP, which wants every finger down in each event.
+// Fingers on the screen by number, on the engine's raw touches.
 class Fingers {
-  constructor(session) {
-    this.session = session;
+  constructor(touches) {
+    this.touches = touches;
     this.down = new Map();
-  }
-
-  send(type) {
-    const touchPoints = [...this.down].map(([id, [x, y]]) => ({ x, y, id }));
-    return this.session.send('Input.dispatchTouchEvent', { type, touchPoints });
   }
 
   press(id, x, y) {
     this.down.set(id, [x, y]);
-    return this.send('touchStart');
+    return this.touches.start([[id, x, y]]);
   }
 
   // Moves in small steps, as a finger's events come.
@@ -63,14 +58,15 @@ class Fingers {
     const [x, y] = this.down.get(id);
     const steps = Math.ceil(Math.max(Math.abs(dx), Math.abs(dy)) / STEP_PX);
     for (let step = 1; step <= steps; step++) {
-      this.down.set(id, [x + dx * step / steps, y + dy * step / steps]);
-      await this.send('touchMove');
+      const to = [x + dx * step / steps, y + dy * step / steps];
+      this.down.set(id, to);
+      await this.touches.move([[id, ...to]]);
     }
   }
 
   lift(id) {
     this.down.delete(id);
-    return this.send('touchEnd');
+    return this.touches.end([id]);
   }
 
   // Down and up at once: far shorter than a frame of 25 ms.
@@ -82,18 +78,12 @@ class Fingers {
   // Two fingers `from` px apart on either side of (x, y), spread to `to` px.
   async pinch(x, y, from, to) {
     const steps = Math.ceil((to - from) / STEP_PX);
-    const place = (gap) => {
-      this.down.set(SWIPE_FINGER, [x - gap / 2, y]);
-      this.down.set(BUTTON_FINGER, [x + gap / 2, y]);
-    };
-    place(from);
-    await this.send('touchStart');
+    const place = (gap) => [[SWIPE_FINGER, x - gap / 2, y], [BUTTON_FINGER, x + gap / 2, y]];
+    await this.touches.start(place(from));
     for (let step = 1; step <= steps; step++) {
-      place(from + (to - from) * step / steps);
-      await this.send('touchMove');
+      await this.touches.move(place(from + (to - from) * step / steps));
     }
-    this.down.clear();
-    await this.send('touchEnd');
+    await this.touches.end([SWIPE_FINGER, BUTTON_FINGER]);
   }
 }
 
@@ -254,8 +244,8 @@ async function levelThirty(page, fingers, site) {
         `the level started by 30 has portal tiles ${tiles}, not ${LEVEL_30_TILES}`);
 }
 
-async function play(page, session, site) {
-  const fingers = new Fingers(session);
+async function play(page, touches, site) {
+  const fingers = new Fingers(touches);
   await titleButtons(page, fingers);
 
   // The page fits the screen; a block below it gives it room to scroll, for
@@ -293,5 +283,5 @@ async function play(page, session, site) {
 
 await runPageCheck(process.argv.slice(2), () => openScreen(PHONE), async (page, site, screen) => {
   await page.goto(site.url);
-  await play(page, screen.session, site);
+  await play(page, screen.fingers, site);
 });

@@ -3,7 +3,7 @@
 // behind the few calls of playwright's page that the checks make. WebDriver
 // classic hears no event of the page and runs no script before the page's
 // own: the site's server puts those scripts in the page (browser.mjs).
-import { spawn } from 'node:child_process';
+import { spawn, spawnSync } from 'node:child_process';
 import { writeFileSync } from 'node:fs';
 import { createServer } from 'node:net';
 
@@ -13,12 +13,15 @@ import { Session } from './webdriver.mjs';
 const MINIBROWSER = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
 const DRIVER = '/usr/bin/WebKitWebDriver';
 // Room for the largest window the checks open, at twice the size.
-const SCREEN = '2800x2800x24';
+const SCREEN = { width: 2800, height: 2800 };
 const ELEMENT = 'element-6066-11e4-a52e-4f735466cecf';
 
 // WebKitGTK has no touch events to give, no window narrower than its
 // toolbar, and a device pixel ratio only of GDK_SCALE's whole numbers.
-export const CAN = { touch: false, insets: false, narrowest: 447, windowFullScreen: false };
+export const CAN = {
+  touch: false, insets: false, narrowest: 447, fractionalRatio: false, appUnits: 0,
+  fullScreenOnScreen: true,
+};
 
 // WebDriver's keys by the names playwright gives them (KeyW, Digit1, ArrowUp).
 const NAMED_KEYS = {
@@ -53,8 +56,9 @@ function freePort() {
 }
 
 // An Xvfb that picks a free display itself and names it on a pipe.
-function startXvfb(children) {
-  const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', SCREEN, '-nolisten', 'tcp'],
+function startXvfb(children, { width, height }) {
+  const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', `${width}x${height}x24`,
+                              '-nolisten', 'tcp'],
                      { stdio: ['ignore', 'ignore', 'ignore', 'pipe'] });
   children.push(xvfb);
   return new Promise((resolve, reject) => {
@@ -84,6 +88,12 @@ async function startDriver(children, display, scale) {
       await new Promise((resolve) => setTimeout(resolve, 50));
     }
   }
+}
+
+// xdotool's command on the browser's window.
+function xdotool(display, command) {
+  spawnSync('xdotool', ['search', '--sync', '--onlyvisible', '--class', 'MiniBrowser', ...command],
+            { env: { ...process.env, DISPLAY: display }, stdio: 'inherit' });
 }
 
 class Keyboard {
@@ -169,11 +179,14 @@ class Page {
   }
 }
 
-async function open({ width, height }, scale) {
+async function open({ width, height }, scale, screen = SCREEN) {
   const children = [];
   const stop = () => children.forEach((child) => child.kill());
   process.on('exit', stop);
-  const session = await startDriver(children, await startXvfb(children), scale);
+  const display = await startXvfb(children, screen);
+  const session = await startDriver(children, display, scale);
+  // Without a window manager, the window has the focus only when given it.
+  xdotool(display, ['windowfocus']);
   const problems = [];
   const page = new Page(session, problems);
   await page.measureChrome();
@@ -181,6 +194,7 @@ async function open({ width, height }, scale) {
   return {
     page,
     problems,
+    display,
     resize: (w, h) => page.setViewportSize({ width: w, height: h }),
     close: async () => {
       await session.end().catch(() => {});
@@ -197,4 +211,19 @@ export function openScreen({ width, height, ratio }) {
 
 export function openBrowser(viewport) {
   return open(viewport ?? { width: 1280, height: 800 }, 1);
+}
+
+// A page of the window's size on a screen of that size. In full screen the
+// page hides the toolbar, but with no window manager to ask the window keeps
+// its size: the test does the window's part, as with headless Chromium, by
+// X (WebDriver's window commands leave full screen first).
+export async function openDesktop(window, screen) {
+  const opened = await open(window, 1, screen);
+  const normal = await opened.page.session.command('GET', '/window/rect');
+  const sizes = { fullscreen: screen, normal };
+  const setWindowState = (state) => {
+    xdotool(opened.display, ['windowsize', '--sync', String(sizes[state].width),
+                             String(sizes[state].height)]);
+  };
+  return { ...opened, setWindowState };
 }
