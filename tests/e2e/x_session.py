@@ -128,8 +128,9 @@ class XSession(Session):
             # Wine 10 fixes the monitor's DPI when its desktop starts, which
             # the command above did: until a new session, the game would be
             # told the old DPI for its monitor and the new one for the system,
-            # which no Windows does. The new session starts at the new scale,
-            # as Windows after a sign-in.
+            # the reverse of Windows, where a new scale reaches the monitor at
+            # once and the system at the next sign-in. The new session starts
+            # at the new scale for both, as Windows after a sign-in.
             self.start_wine()
 
     def close_window(self, game):

@@ -4,8 +4,8 @@ as a Windows there would be. A program that is per-monitor aware, as the game
 is, is told the scale's DPI for the system, for the monitor and for a window on
 it, which the game sizes itself by. Wine 10 fixes the monitor's DPI when its
 desktop starts: a desktop scaled after that tells such a program the old DPI
-for the monitor and the window and the new one for the system, which no
-Windows does."""
+for the monitor and the window and the new one for the system, the reverse of
+a Windows whose scale was changed before its next sign-in."""
 
 import argparse
 import os
