@@ -353,6 +353,9 @@ mergeInto(LibraryManager.library, {
       page.observeDevicePixels(new ResizeObserver(page.checkDevicePixels));
     }
     window.addEventListener('keydown', function (event) {
+      // A page that hears a key has the focus, whatever the browser said at the start:
+      // Firefox driven headless never reports it, nor sends the focus event.
+      page.focused = true;
       var takes = page.withText([event.code, event.key], function (code, key) {
         return _brenmoor_web_key_down(code, key, event.ctrlKey, event.altKey || event.metaKey,
                                       event.repeat, !!document.fullscreenElement);

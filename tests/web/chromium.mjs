@@ -12,10 +12,11 @@ export const CHROMIUM_ARGS = [
   '--disable-background-networking', '--disable-component-update', '--disable-sync',
 ];
 
-// Touch events, safe areas, any width and ratio, and full screen on an emulated screen.
+// Touch events, safe areas, any width and ratio, full screen on an emulated
+// screen, and a pinch that zooms a page.
 export const CAN = {
   touch: true, insets: true, narrowest: 0, fractionalRatio: true, appUnits: 0,
-  fullScreenOnScreen: true,
+  fullScreenOnScreen: true, pinchZoom: true,
 };
 
 // Raw touches through CDP, which wants every finger down in each event.
@@ -71,8 +72,9 @@ export async function openScreen({ width, height, ratio, touch, insets }, watch)
   const page = await context.newPage();
   const problems = await watch(page);
   const session = await context.newCDPSession(page);
-  const resize = (w, h) => session.send('Emulation.setDeviceMetricsOverride',
-                                        { width: w, height: h, deviceScaleFactor: 0, mobile: touch });
+  const resize = (w, h) => session.send('Emulation.setDeviceMetricsOverride', {
+    width: w, height: h, deviceScaleFactor: 0, mobile: touch,
+  });
   await resize(width, height);
   if (insets) await session.send('Emulation.setSafeAreaInsetsOverride', { insets });
   return {
@@ -102,7 +104,9 @@ export async function openBrowser(viewport, watch, extraArgs = []) {
 
 // A window of this size on a screen of that size; the page takes the window's.
 export async function openDesktop(window, screen, watch) {
-  const opened = await openBrowser(null, watch, [`--window-size=${window.width},${window.height}`,
-                                                 `--screen-info={${screen.width}x${screen.height}}`]);
+  const opened = await openBrowser(null, watch, [
+    `--window-size=${window.width},${window.height}`,
+    `--screen-info={${screen.width}x${screen.height}}`,
+  ]);
   return { ...opened, setWindowState: (state) => setWindowState(opened.page, state) };
 }

@@ -13,10 +13,11 @@ const TOUCH_PREFS = { 'ui.primaryPointerCapabilities': 1, 'ui.allPointerCapabili
 
 // BiDi dispatches touches, and the pref sets the ratio, but a screen's safe
 // areas are not to be had, nor full screen on an emulated screen, where the
-// viewport stays as emulated; Firefox lays out in 1/60 CSS px.
+// viewport stays as emulated, nor a pinch that zooms (desktop Firefox leaves
+// the page's viewport tag alone); Firefox lays out in 1/60 CSS px.
 export const CAN = {
   touch: true, insets: false, narrowest: 0, fractionalRatio: true, appUnits: 60,
-  fullScreenOnScreen: false,
+  fullScreenOnScreen: false, pinchZoom: false,
 };
 
 // Fingers on the screen, each a touch pointer of BiDi's actions.
@@ -27,7 +28,9 @@ class Fingers {
   }
 
   async start(points) {
-    for (const [id, x, y] of points) this.down.set(id, await this.page.touchscreen.touchStart(x, y));
+    for (const [id, x, y] of points) {
+      this.down.set(id, await this.page.touchscreen.touchStart(x, y));
+    }
   }
 
   async move(points) {
@@ -73,6 +76,17 @@ class Page {
   isVisible(selector) { return this.page.evaluate(isVisible, selector); }
   click(selector) { return this.page.click(selector); }
   tap(selector) { return this.page.tap(selector); }
+  setContent(html) { return this.page.setContent(html); }
+
+  // Until the page's address matches and it has loaded.
+  async waitForURL(pattern, { timeout }) {
+    const deadline = Date.now() + timeout;
+    while (!pattern.test(this.page.url()) ||
+           await this.page.evaluate(() => document.readyState) !== 'complete') {
+      if (Date.now() > deadline) throw new Error(`no page at ${pattern}`);
+      await new Promise((resolve) => setTimeout(resolve, 50));
+    }
+  }
 
   setViewportSize({ width, height }) {
     this.viewport = { ...this.viewport, width, height };

@@ -19,7 +19,8 @@ const WINDOW = { width: 800, height: 800 }; // room for the image once, to read 
 const TOO_OLD = 'Este navegador es demasiado antiguo para el juego.';
 
 // [what is knocked out, the script run before the page's, what the page then shows:
-// 'the game' (the title, and Space starts a level) or 'too old' (the line alone)].
+// 'the game' (the title, and Space starts a level), 'the game from a key' (Space starts a
+// level) or 'too old' (the line alone)].
 // Each script runs in the page, so it holds all it uses.
 const CASES = [
   ['the device-pixel box, refused as WebKit does', () => {
@@ -85,6 +86,10 @@ const CASES = [
   }, 'the game'],
   ['visualViewport', () => { delete window.visualViewport; }, 'the game'],
   ['orientationchange', () => { delete window.onorientationchange; }, 'the game'],
+  // The game waits for the focus, so the title comes only with the first key.
+  ['the focus, never reported as by Firefox driven headless', () => {
+    Document.prototype.hasFocus = () => false;
+  }, 'the game from a key'],
   ['performance.mark', () => { delete Performance.prototype.mark; }, 'the game'],
   ['WebAssembly', () => { delete window.WebAssembly; }, 'too old'],
   ["WebAssembly's compiling, refused by the policy as before 'wasm-unsafe-eval'", () => {
@@ -101,10 +106,10 @@ async function press(page, key) {
   await page.keyboard.up(key);
 }
 
-// The title comes, Space starts a level (a missed press is repeated), and the
-// controls that cannot work are not shown.
-async function playsTheGame(page) {
-  await waitFor(async () => isTitle(await readCanvas(page)), 'the title screen');
+// The title comes (unless only a key brings it), Space starts a level (a missed
+// press is repeated), and the controls that cannot work are not shown.
+async function playsTheGame(page, titleFirst) {
+  if (titleFirst) await waitFor(async () => isTitle(await readCanvas(page)), 'the title screen');
   let started = false;
   for (let tries = 0; tries < 5 && !started; tries++) {
     await press(page, 'Space');
@@ -155,7 +160,7 @@ async function runCase(browser, site, [what, knockOut, expected], failureDir) {
     if (expected === 'too old') {
       await saysTooOld(page);
     } else {
-      await playsTheGame(page);
+      await playsTheGame(page, expected === 'the game');
       check(problems.length === 0, `the page reported:\n${problems.join('\n')}`);
     }
     return null;

@@ -6,7 +6,8 @@ import {
   CAN, check, openBrowser, readCanvas, runPageCheck, sleep, waitFor,
 } from './browser.mjs';
 
-const WINDOW = { width: 800, height: 800 };
+// Room for the whole picture above every line of the panel, the pad's in Firefox's font too.
+const WINDOW = { width: 800, height: 900 };
 const KEYS = ['ArrowUp', 'ArrowDown', 'ArrowLeft', 'ArrowRight', 'Space', 'KeyP', 'F1', 'KeyW',
               'KeyA', 'Digit1', 'Digit5', 'Digit9', 'ControlLeft', 'KeyQ', 'Enter'];
 const PAD_BUTTONS = [0, 9, 12, 13, 14, 15];
@@ -134,7 +135,8 @@ async function endCleanly(page) {
 }
 
 const [siteArg, failureArg, secondsArg = '30', seedArg = '1'] = process.argv.slice(2);
-await runPageCheck([siteArg, failureArg], () => openBrowser(WINDOW), async (page, site, browser) => {
+const open = () => openBrowser(WINDOW);
+await runPageCheck([siteArg, failureArg], open, async (page, site, browser) => {
   const next = random(Number(seedArg));
   let acts = 0;
   try {

@@ -9,7 +9,7 @@
 // still opens when tapped, and "30" starting level 30.
 // Usage: node touch_test.mjs SITE-DIR FAILURE-DIR
 import {
-  CheckFailed, buttonsShown, check, openScreen, readCanvas, runPageCheck, sleep, waitFor,
+  CAN, CheckFailed, buttonsShown, check, openScreen, readCanvas, runPageCheck, sleep, waitFor,
 } from './browser.mjs';
 import {
   MODE_LINE_Y, PAST_LOCKOUT_MS, SIZE, START_CELL, TIMEOUT_MS, WALLS_LINE_Y, headCell, isTitle,
@@ -278,7 +278,7 @@ async function play(page, touches, site) {
   await page.waitForURL(/\/LICENSE\.txt$/, { waitUntil: 'load', timeout: TIMEOUT_MS })
     .catch(() => { throw new CheckFailed('the tapped link did not open the licence'); });
   await levelThirty(page, fingers, site);
-  await pinchZoomsAPlainPage(page, fingers);
+  if (CAN.pinchZoom) await pinchZoomsAPlainPage(page, fingers);
 }
 
 await runPageCheck(process.argv.slice(2), () => openScreen(PHONE), async (page, site, screen) => {

@@ -20,7 +20,7 @@ const ELEMENT = 'element-6066-11e4-a52e-4f735466cecf';
 // toolbar, and a device pixel ratio only of GDK_SCALE's whole numbers.
 export const CAN = {
   touch: false, insets: false, narrowest: 447, fractionalRatio: false, appUnits: 0,
-  fullScreenOnScreen: true,
+  fullScreenOnScreen: true, pinchZoom: false,
 };
 
 // WebDriver's keys by the names playwright gives them (KeyW, Digit1, ArrowUp).
@@ -102,7 +102,8 @@ class Keyboard {
   }
 
   send(type, key) {
-    return this.session.actions([{ type: 'key', id: 'keys', actions: [{ type, value: keyValue(key) }] }]);
+    const actions = [{ type, value: keyValue(key) }];
+    return this.session.actions([{ type: 'key', id: 'keys', actions }]);
   }
 
   down(key) { return this.send('keyDown', key); }
