@@ -8,7 +8,7 @@ var Module = {
     if (document.body.getAttribute('data-scene')) return;
     document.getElementById('board').hidden = true;
     document.getElementById('too-old').hidden = false;
-  },
+  }
 };
 if (typeof WebAssembly !== 'object') Module.onAbort();
 window.addEventListener('error', function (event) {

@@ -123,7 +123,7 @@ async function playsTheGame(page, titleFirst) {
   await useControls(page);
 }
 
-// Each control shows where what it needs is there, and using it throws nothing:
+// Each control shows where what it needs is there, and is used without an error:
 // "Pantalla completa" needs full screen, the touch buttons pointer events.
 async function useControls(page) {
   const has = await page.evaluate(() => ({
@@ -140,6 +140,8 @@ async function useControls(page) {
         `${has.pointers ? '' : 'not '}there`);
   if (has.pointers) await button.tap();
   if (has.fullScreen) await fullScreen.click();
+  // What the tap or the click threw is reported before the page's answer to this.
+  await page.evaluate(() => new Promise(requestAnimationFrame));
 }
 
 // The Spanish line in place of the game, whose canvas no longer shows.
