@@ -8,7 +8,7 @@
 // weighted mean of the picture; so it is in full screen; turning the screen
 // fits it again.
 // Usage: node fit_test.mjs SITE-DIR FAILURE-DIR
-import { mkdirSync, rmSync } from 'node:fs';
+import { mkdirSync, rmSync, writeFileSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 
 import {
@@ -141,6 +141,18 @@ async function settledFit(page, screen) {
   return last;
 }
 
+// A screenshot the same as the one before it: the page still, which WebKit's
+// move into full screen is not for a few frames after the board has its size.
+async function stillScreenshot(page, screen) {
+  let last = await page.screenshot();
+  return waitFor(async () => {
+    const png = await page.screenshot();
+    const same = png.equals(last);
+    last = png;
+    return same ? png : null;
+  }, `${screen.name}: the page to stand still`);
+}
+
 function checkInside(screen, fit) {
   const [left, top, right, bottom] = fit.rect;
   const [width, height] = fit.view;
@@ -158,9 +170,9 @@ function checkInside(screen, fit) {
 
 // Every device pixel of the board in a screenshot has the colour of the image
 // pixel it lies in, counted from the board's first device pixel: a k x k block each.
-async function checkSharp(page, screen, fit) {
+async function checkSharp(page, screen, fit, png) {
   const k = screen.factor;
-  const shot = decodePng(await page.screenshot());
+  const shot = decodePng(png);
   const image = await readCanvas(page);
   const left = Math.round(fit.rect[0] * screen.ratio);
   const top = Math.round(fit.rect[1] * screen.ratio);
@@ -182,10 +194,10 @@ async function checkSharp(page, screen, fit) {
 
 // The shrunk board shows the canvas's pixels as they are, and they are the
 // picture shrunk: the picture read whole once the page is made large enough.
-async function checkShrunk(page, resize, screen, fit) {
+async function checkShrunk(page, resize, screen, fit, png) {
   const shrunk = await readShrunk(page);
   check(shrunk.side < SIZE, `${screen.name}: a canvas of ${shrunk.side} px, not shrunk`);
-  const shot = decodePng(await page.screenshot());
+  const shot = decodePng(png);
   const left = Math.round(fit.rect[0] * screen.ratio);
   const top = Math.round(fit.rect[1] * screen.ratio);
   await resize(1600, 1000);
@@ -232,13 +244,14 @@ async function checkScreen(url, screen, failureDir) {
     await page.evaluate(() => window.dispatchEvent(new FocusEvent('blur')));
     const fit = await settledFit(page, screen);
     checkInside(screen, fit);
-    await page.screenshot({ path: join(failureDir, `${screen.name}.png`) });
+    const png = await stillScreenshot(page, screen);
+    writeFileSync(join(failureDir, `${screen.name}.png`), png);
     if (screen.factor > 0) {
       if (canBeSharp(screen)) {
-        await checkSharp(page, screen, fit);
+        await checkSharp(page, screen, fit, png);
       }
     } else {
-      await checkShrunk(page, resize, screen, fit);
+      await checkShrunk(page, resize, screen, fit, png);
     }
     check(problems.length === 0, `${screen.name}: the page reported:\n${problems.join('\n')}`);
     const at = fit.rect.slice(0, 2).map((v) => v.toFixed(2));
