@@ -4,10 +4,25 @@
 # add_font_licence(FILE) for the packages that carry the font.
 
 # Host files, also when the compiler targets another system.
-find_file(LIBERATION_SANS LiberationSans-Regular.ttf
-  PATHS /usr/share/fonts/truetype/liberation2 NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 # Debian's own Python, which holds Debian's fontTools.
 find_program(DEBIAN_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+
+# liberation_2(RESULT FILE): whether FILE is Liberation 2. Debian 12 has it in
+# liberation2/ and Liberation 1.07, whose glyphs differ, in liberation/, where
+# Debian 13 has Liberation 2.
+function(liberation_2 result file)
+  execute_process(COMMAND ${DEBIAN_PYTHON} -c [[
+import sys
+from fontTools.ttLib import TTFont
+print(TTFont(sys.argv[1])["name"].getDebugName(5))
+]] ${file} OUTPUT_VARIABLE version RESULT_VARIABLE failed)
+  if(failed OR NOT version MATCHES "^Version 2\\.")
+    set(${result} FALSE PARENT_SCOPE)
+  endif()
+endfunction()
+find_file(LIBERATION_SANS LiberationSans-Regular.ttf VALIDATOR liberation_2
+  PATHS /usr/share/fonts/truetype/liberation2 /usr/share/fonts/truetype/liberation
+  NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 
 set(FONT_SUBSET ${CMAKE_BINARY_DIR}/generated/BrenmoorSans-Regular.ttf)
 add_custom_command(

@@ -13,7 +13,7 @@ export SOURCE_DATE_EPOCH="${SOURCE_DATE_EPOCH:-$(changelog_date)}"
 
 # What building the game needs (Python's fontTools cuts its font down).
 BRENMOOR_PACKAGES=(
-  g++ cmake ninja-build pkg-config libsdl2-dev libx11-dev libwayland-dev libstb-dev
+  g++ cmake ninja-build pkgconf libsdl2-dev libx11-dev libwayland-dev libstb-dev
   fonts-liberation2 python3 fonttools
 )
 
@@ -24,16 +24,15 @@ BRENMOOR_DEB_PACKAGES=(debhelper build-essential fakeroot dpkg-dev)
 BRENMOOR_TEST_PACKAGES=(
   libgtest-dev libbenchmark-dev xvfb xdotool imagemagick openbox wmctrl x11-utils
   desktop-file-utils lintian appstream man-db python3-debian x11-xserver-utils
-  clang-14 libclang-rt-14-dev
+  clang libclang-rt-dev
   emscripten nodejs chromium firefox-esr webkit2gtk-driver
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest wine wine64 icoutils unzip nsis
   osslsigncode gnupg openssl
-  grim
+  grim mmdebstrap
 )
-
-# Debian's nodejs carries no npm; a Node from elsewhere that carries its own
-# conflicts with Debian's npm.
-if ! command -v npm >/dev/null; then
+# Debian's nodejs comes without npm, which the browser tests' drivers install
+# with; a Node from elsewhere brings its own, which Debian's npm would conflict with.
+if ! command -v npm > /dev/null; then
   BRENMOOR_TEST_PACKAGES+=(npm)
 fi
 
@@ -123,5 +122,5 @@ golden_cases() {
 
 # The libFuzzer targets need clang; their tree holds nothing else.
 build_fuzz_tree() {
-  build_tree build-fuzz -DBRENMOOR_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++-14
+  build_tree build-fuzz -DBRENMOOR_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++
 }

@@ -47,10 +47,13 @@ grep -qx 'brenmoor-snake_.*\.changes' "$marker" || fail "the marker holds:"$'\n'
 changes=("$out"/brenmoor-snake_*.changes)
 [ -f "${changes[0]}" ] || fail "dpkg-buildpackage made no .changes in $out"
 
-# Every tag fails, down to the informational ones, but one: the copyright file
-# names the font the build makes and embeds, a file no source holds.
+# Every tag fails, down to the informational ones, but two: the copyright file
+# names the font the build makes and embeds, a file no source holds; and the
+# Standards-Version is the newest that Debian 12's lintian knows (4.6.2, for
+# a newer one it warns), which Debian 13's calls out of date.
 lintian_output="$(lintian --fail-on error,warning,info --display-info \
-                    --suppress-tags superfluous-file-pattern "${changes[0]}" 2>/dev/null)" \
+                    --suppress-tags superfluous-file-pattern,out-of-date-standards-version \
+                    "${changes[0]}" 2>/dev/null)" \
   || fail "lintian finds fault with ${changes[0]}:"$'\n'"$lintian_output"
 echo "lintian: ${lintian_output:-no tags}"
 

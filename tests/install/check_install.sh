@@ -32,6 +32,9 @@ grep -qx 'Categories=Game;ArcadeGame;' "$entry" || fail "the entry is not in Gam
 
 metainfo="$stage/share/metainfo/$app_id.metainfo.xml"
 [ -f "$metainfo" ] || fail "share/metainfo/$app_id.metainfo.xml is missing"
+# appstreamcli fails on an error or a warning. AppStream 0.16 (Debian 12) tells,
+# as an info, that it does not know the developer element, which 1.0 (Debian 13)
+# asks for in place of developer_name.
 appstreamcli validate --no-net --explain "$metainfo" || fail "appstreamcli rejects $metainfo"
 "$(dirname "$0")/check_metainfo.py" "$stage" "$app_id" "$version" \
   || fail "$metainfo does not describe the game"
