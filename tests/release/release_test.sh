@@ -74,19 +74,26 @@ faults=(
   "repack_plainly; resum|site archive has owners or dates"
   "sed -i '/^\* /d' $copy/RELEASE-NOTES.md; resum|notes lack"
 )
-for fault in "${faults[@]}"; do
+# refuses_each RELEASE FAULT...: each "COMMAND|WORDS" breaks a copy of RELEASE
+# by COMMAND, and the check must refuse it with WORDS.
+refuses_each() {
+  local whole="$1" fault
+  shift
+  for fault in "$@"; do
+    rm -rf "$out/broken"
+    mkdir "$out/broken"
+    cp -r "$whole" "$copy"
+    eval "${fault%|*}"
+    if said="$("$root/scripts/release.sh" --check "$copy" 2>&1)"; then
+      echo "FAILED: the check took a release of $whole broken by: ${fault%|*}" >&2
+      exit 1
+    fi
+    grep -qF "${fault##*|}" <<<"$said" \
+      || { echo "FAILED: after '${fault%|*}' the check said: $said" >&2; exit 1; }
+  done
   rm -rf "$out/broken"
-  mkdir "$out/broken"
-  cp -r "$release" "$copy"
-  eval "${fault%|*}"
-  if said="$("$root/scripts/release.sh" --check "$copy" 2>&1)"; then
-    echo "FAILED: the check took a release broken by: ${fault%|*}" >&2
-    exit 1
-  fi
-  grep -qF "${fault#*|}" <<<"$said" \
-    || { echo "FAILED: after '${fault%|*}' the check said: $said" >&2; exit 1; }
-done
-rm -rf "$out/broken"
+}
+refuses_each "$release" "${faults[@]}"
 echo "the check refused ${#faults[@]} broken releases"
 
 # The same release signed with keys made for the run: the installer and the
@@ -126,17 +133,5 @@ signed_faults=(
   "rm $copy/SHA256SUMS.asc|holds:"
   "cp $release/brenmoor-snake-$version-windows-x64.zip $copy/; resign|signature of"
 )
-for fault in "${signed_faults[@]}"; do
-  rm -rf "$out/broken"
-  mkdir "$out/broken"
-  cp -r "$signed" "$copy"
-  eval "${fault%|*}"
-  if said="$("$root/scripts/release.sh" --check "$copy" 2>&1)"; then
-    echo "FAILED: the check took a signed release broken by: ${fault%|*}" >&2
-    exit 1
-  fi
-  grep -qF "${fault##*|}" <<<"$said" \
-    || { echo "FAILED: after '${fault%|*}' the check said: $said" >&2; exit 1; }
-done
-rm -rf "$out/broken"
+refuses_each "$signed" "${signed_faults[@]}"
 echo "the check refused ${#signed_faults[@]} broken signed releases"
