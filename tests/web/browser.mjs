@@ -34,10 +34,22 @@ export const WHOLE_LOAD = { waitUntil: 'networkidle' };
 
 export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
+// The promise's outcome, or the check failed by saying what it waited for
+// once `ms` have passed: a browser that never answers must not hang the run.
+export function within(promise, what, ms = TIMEOUT_MS) {
+  let timer;
+  const late = new Promise((_, reject) => {
+    timer = setTimeout(() => {
+      reject(new CheckFailed(`timed out after ${ms / 1000} s waiting for ${what}`));
+    }, ms);
+  });
+  return Promise.race([promise, late]).finally(() => clearTimeout(timer));
+}
+
 export async function waitFor(condition, what, timeoutMs = TIMEOUT_MS, intervalMs = 50) {
   const deadline = Date.now() + timeoutMs;
   for (;;) {
-    const result = await condition();
+    const result = await within(condition(), what, timeoutMs);
     if (result) return result;
     if (Date.now() > deadline) {
       throw new CheckFailed(`timed out after ${timeoutMs / 1000} s waiting for ${what}`);
@@ -127,21 +139,33 @@ export async function watchProblems(page) {
 // insets are the safe areas of a screen with a notch or rounded corners.
 // Besides the page and its problems it gives resize(width, height) and
 // fingers (raw touches), where the engine has them.
-export function openScreen(screen) {
-  return engine.openScreen(screen, watchProblems);
+export async function openScreen(screen) {
+  return withBoundedFingers(await engine.openScreen(screen, watchProblems));
+}
+
+// The engine's raw touches, each failing the check if the browser never takes it.
+function withBoundedFingers(opened) {
+  const { fingers } = opened;
+  if (!fingers) return opened;
+  const where = (points) => points.map(([id, x, y]) => `finger ${id} at ${x},${y}`).join(', ');
+  return { ...opened, fingers: {
+    start: (points) => within(fingers.start(points), `the browser to take ${where(points)} down`),
+    move: (points) => within(fingers.move(points), `the browser to take ${where(points)} moved`),
+    end: (ids) => within(fingers.end(ids), `the browser to take fingers ${ids} lifted`),
+  } };
 }
 
 // The engine with a fresh profile of its own and a page of this size;
 // `problems` collects what the page reports as going wrong.
-export function openBrowser(viewport) {
-  return engine.openBrowser(viewport, watchProblems);
+export async function openBrowser(viewport) {
+  return withBoundedFingers(await engine.openBrowser(viewport, watchProblems));
 }
 
 // The engine's window of this size on a screen of that size, the page the
 // window's size, with setWindowState('fullscreen' or 'normal') for the
 // window's part of full screen where the engine leaves it to the test.
-export function openDesktop(window, screen) {
-  return engine.openDesktop(window, screen, watchProblems);
+export async function openDesktop(window, screen) {
+  return withBoundedFingers(await engine.openDesktop(window, screen, watchProblems));
 }
 
 // The canvas's pixels as 561 x 561 RGB, with `at`, the page's clock when they
@@ -196,11 +220,15 @@ export async function runPageCheck([siteArg, failureArg], open, check) {
     console.log(summary ? `passed; ${summary}` : 'passed');
   } catch (error) {
     mkdirSync(failureDir, { recursive: true });
-    await browser.page.screenshot({ path: join(failureDir, 'page.png') }).catch(() => {});
+    await within(browser.page.screenshot({ path: join(failureDir, 'page.png') }),
+                 'the page\'s screenshot').catch(() => {});
     console.error(`FAILED: ${error.message}\n(the page as it was: ${failureDir}/page.png)`);
     process.exitCode = 1;
   } finally {
-    await browser.close();
+    await within(browser.close(), 'the browser to close').catch((error) => {
+      console.error(`FAILED: ${error.message}`);
+      process.exit(1); // the browser's process would keep this one
+    });
     await site.close();
   }
 }
