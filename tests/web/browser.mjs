@@ -3,7 +3,7 @@
 // Chromium by default), each behind the calls of playwright's page that the
 // checks make; keeps every request, console error and page error for the checks.
 import { createServer } from 'node:http';
-import { existsSync, mkdirSync, readFileSync, rmSync } from 'node:fs';
+import { existsSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { extname, join, resolve } from 'node:path';
 
 import { Shot, TIMEOUT_MS } from './screen.mjs';
@@ -223,6 +223,10 @@ export async function runPageCheck([siteArg, failureArg], open, check) {
     await within(browser.page.screenshot({ path: join(failureDir, 'page.png') }),
                  'the page\'s screenshot').catch(() => {});
     console.error(`FAILED: ${error.message}\n(the page as it was: ${failureDir}/page.png)`);
+    if (browser.output) {
+      writeFileSync(join(failureDir, 'output.txt'), browser.output());
+      console.error(`(what the browser wrote last: ${failureDir}/output.txt)`);
+    }
     process.exitCode = 1;
   } finally {
     await within(browser.close(), 'the browser to close').catch((error) => {
