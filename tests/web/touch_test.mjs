@@ -9,7 +9,8 @@
 // still opens when tapped, and "30" starting level 30.
 // Usage: node touch_test.mjs SITE-DIR FAILURE-DIR
 import {
-  CAN, CheckFailed, buttonsShown, check, openScreen, readCanvas, runPageCheck, sleep, waitFor,
+  CAN, CheckFailed, WHOLE_LOAD, buttonsShown, check, openScreen, readCanvas, runPageCheck, sleep,
+  waitFor,
 } from './browser.mjs';
 import {
   MODE_LINE_Y, PAST_LOCKOUT_MS, SIZE, START_CELL, TIMEOUT_MS, WALLS_LINE_Y, headCell, isTitle,
@@ -306,8 +307,9 @@ async function play(page, touches, site) {
   await neitherScrollsNorZooms(page, fingers, centre);
 
   await page.tap('a[href="LICENSE.txt"]');
-  // Loaded, not only opened: the next page must not cut the licence's request short.
-  await page.waitForURL(/\/LICENSE\.txt$/, { waitUntil: 'load', timeout: TIMEOUT_MS })
+  // Loaded with the icon Firefox asks for after it: the next page must not cut
+  // the licence's requests short.
+  await page.waitForURL(/\/LICENSE\.txt$/, { ...WHOLE_LOAD, timeout: TIMEOUT_MS })
     .catch(() => { throw new CheckFailed('the tapped link did not open the licence'); });
   await levelThirty(page, fingers, site);
   if (CAN.pinchZoom) await pinchZoomsAPlainPage(page, fingers);
