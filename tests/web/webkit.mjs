@@ -74,10 +74,12 @@ function startXvfb(children, { width, height }) {
 
 // The last lines the driver and the browser's processes wrote, for a failure
 // to show: a web process that crashes says why only there (GLib's debug
-// messages go to stdout, its warnings and errors to stderr).
+// messages go to stdout, its warnings and errors to stderr). A process left
+// behind holding the pipes does not keep this one from ending.
 function keepTail(streams) {
   const lines = [];
   for (const stream of streams) {
+    stream.unref();
     stream.setEncoding('utf8');
     stream.on('data', (text) => {
       lines.push(...text.split('\n').filter(Boolean));
