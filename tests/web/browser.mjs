@@ -32,6 +32,10 @@ export function check(condition, message) {
 // load, or the server going, would cut them off and fail them.
 export const WHOLE_LOAD = { waitUntil: 'networkidle' };
 
+// The longest an evaluation in the page may take: some wait there for the
+// site's worker to settle.
+const ANSWER_MS = 3 * TIMEOUT_MS;
+
 export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 // The promise's outcome, or the check failed by saying what it waited for
@@ -140,12 +144,16 @@ export async function watchProblems(page) {
 // Besides the page and its problems it gives resize(width, height) and
 // fingers (raw touches), where the engine has them.
 export async function openScreen(screen) {
-  return withBoundedFingers(await engine.openScreen(screen, watchProblems));
+  return bounded(await engine.openScreen(screen, watchProblems));
 }
 
-// The engine's raw touches, each failing the check if the browser never takes it.
-function withBoundedFingers(opened) {
-  const { fingers } = opened;
+// The engine's page and raw touches with each call bounded: an evaluation the
+// page never answers, or a touch the browser never takes, fails the check.
+function bounded(opened) {
+  const { page, fingers } = opened;
+  const evaluate = page.evaluate.bind(page);
+  page.evaluate = (fn, arg) => within(evaluate(fn, arg),
+                                      `the page to answer ${String(fn).split('\n')[0]}`, ANSWER_MS);
   if (!fingers) return opened;
   const where = (points) => points.map(([id, x, y]) => `finger ${id} at ${x},${y}`).join(', ');
   return { ...opened, fingers: {
@@ -158,14 +166,14 @@ function withBoundedFingers(opened) {
 // The engine with a fresh profile of its own and a page of this size;
 // `problems` collects what the page reports as going wrong.
 export async function openBrowser(viewport) {
-  return withBoundedFingers(await engine.openBrowser(viewport, watchProblems));
+  return bounded(await engine.openBrowser(viewport, watchProblems));
 }
 
 // The engine's window of this size on a screen of that size, the page the
 // window's size, with setWindowState('fullscreen' or 'normal') for the
 // window's part of full screen where the engine leaves it to the test.
 export async function openDesktop(window, screen) {
-  return withBoundedFingers(await engine.openDesktop(window, screen, watchProblems));
+  return bounded(await engine.openDesktop(window, screen, watchProblems));
 }
 
 // The canvas's pixels as 561 x 561 RGB, with `at`, the page's clock when they
