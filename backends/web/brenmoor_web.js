@@ -16,6 +16,7 @@ mergeInto(LibraryManager.library, {
     wakeLock: null,
     width: 0,
     height: 0,
+    rootWidth: 0, // the root's width at the last fit, which a scrollbar changes
     imageSide: 0,
     devicePixels: 0,
     nudges: 0,
@@ -51,6 +52,7 @@ mergeInto(LibraryManager.library, {
     fit: function () {
       var page = BrenmoorPage;
       var canvas = page.canvas;
+      page.rootWidth = document.documentElement.clientWidth;
       page.devicePixels = _brenmoor_web_placed_side(page.room());
       var side = Math.min(page.devicePixels, page.imageSide);
       if (canvas.width !== side) {
@@ -321,6 +323,11 @@ mergeInto(LibraryManager.library, {
       page.watchRatio();
       if (window.ResizeObserver) {
         page.observeDevicePixels(new ResizeObserver(page.checkDevicePixels));
+        // A scrollbar that comes or goes (the canvas overflowing for a moment, as
+        // before the first fit) changes the room with no resize event.
+        new ResizeObserver(function () {
+          if (document.documentElement.clientWidth !== page.rootWidth) page.fit();
+        }).observe(document.documentElement);
       }
     },
 

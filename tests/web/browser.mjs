@@ -3,7 +3,7 @@
 // Chromium by default), each behind the calls of playwright's page that the
 // checks make; keeps every request, console error and page error for the checks.
 import { createServer } from 'node:http';
-import { existsSync, mkdirSync, readFileSync, rmSync } from 'node:fs';
+import { existsSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { extname, join, resolve } from 'node:path';
 
 import { Shot, TIMEOUT_MS } from './screen.mjs';
@@ -32,12 +32,28 @@ export function check(condition, message) {
 // load, or the server going, would cut them off and fail them.
 export const WHOLE_LOAD = { waitUntil: 'networkidle' };
 
+// The longest an evaluation in the page may take: some wait there for the
+// site's worker to settle.
+const ANSWER_MS = 3 * TIMEOUT_MS;
+
 export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// The promise's outcome, or the check failed by saying what it waited for
+// once `ms` have passed: a browser that never answers must not hang the run.
+export function within(promise, what, ms = TIMEOUT_MS) {
+  let timer;
+  const late = new Promise((_, reject) => {
+    timer = setTimeout(() => {
+      reject(new CheckFailed(`timed out after ${ms / 1000} s waiting for ${what}`));
+    }, ms);
+  });
+  return Promise.race([promise, late]).finally(() => clearTimeout(timer));
+}
 
 export async function waitFor(condition, what, timeoutMs = TIMEOUT_MS, intervalMs = 50) {
   const deadline = Date.now() + timeoutMs;
   for (;;) {
-    const result = await condition();
+    const result = await within(condition(), what, timeoutMs);
     if (result) return result;
     if (Date.now() > deadline) {
       throw new CheckFailed(`timed out after ${timeoutMs / 1000} s waiting for ${what}`);
@@ -127,21 +143,37 @@ export async function watchProblems(page) {
 // insets are the safe areas of a screen with a notch or rounded corners.
 // Besides the page and its problems it gives resize(width, height) and
 // fingers (raw touches), where the engine has them.
-export function openScreen(screen) {
-  return engine.openScreen(screen, watchProblems);
+export async function openScreen(screen) {
+  return bounded(await engine.openScreen(screen, watchProblems));
+}
+
+// The engine's page and raw touches with each call bounded: an evaluation the
+// page never answers, or a touch the browser never takes, fails the check.
+function bounded(opened) {
+  const { page, fingers } = opened;
+  const evaluate = page.evaluate.bind(page);
+  page.evaluate = (fn, arg) => within(evaluate(fn, arg),
+                                      `the page to answer ${String(fn).split('\n')[0]}`, ANSWER_MS);
+  if (!fingers) return opened;
+  const where = (points) => points.map(([id, x, y]) => `finger ${id} at ${x},${y}`).join(', ');
+  return { ...opened, fingers: {
+    start: (points) => within(fingers.start(points), `the browser to take ${where(points)} down`),
+    move: (points) => within(fingers.move(points), `the browser to take ${where(points)} moved`),
+    end: (ids) => within(fingers.end(ids), `the browser to take fingers ${ids} lifted`),
+  } };
 }
 
 // The engine with a fresh profile of its own and a page of this size;
 // `problems` collects what the page reports as going wrong.
-export function openBrowser(viewport) {
-  return engine.openBrowser(viewport, watchProblems);
+export async function openBrowser(viewport) {
+  return bounded(await engine.openBrowser(viewport, watchProblems));
 }
 
 // The engine's window of this size on a screen of that size, the page the
 // window's size, with setWindowState('fullscreen' or 'normal') for the
 // window's part of full screen where the engine leaves it to the test.
-export function openDesktop(window, screen) {
-  return engine.openDesktop(window, screen, watchProblems);
+export async function openDesktop(window, screen) {
+  return bounded(await engine.openDesktop(window, screen, watchProblems));
 }
 
 // The canvas's pixels as 561 x 561 RGB, with `at`, the page's clock when they
@@ -196,11 +228,19 @@ export async function runPageCheck([siteArg, failureArg], open, check) {
     console.log(summary ? `passed; ${summary}` : 'passed');
   } catch (error) {
     mkdirSync(failureDir, { recursive: true });
-    await browser.page.screenshot({ path: join(failureDir, 'page.png') }).catch(() => {});
+    await within(browser.page.screenshot({ path: join(failureDir, 'page.png') }),
+                 'the page\'s screenshot').catch(() => {});
     console.error(`FAILED: ${error.message}\n(the page as it was: ${failureDir}/page.png)`);
+    if (browser.output) {
+      writeFileSync(join(failureDir, 'output.txt'), browser.output());
+      console.error(`(what the browser wrote last: ${failureDir}/output.txt)`);
+    }
     process.exitCode = 1;
   } finally {
-    await browser.close();
+    await within(browser.close(), 'the browser to close').catch((error) => {
+      console.error(`FAILED: ${error.message}`);
+      process.exit(1); // the browser's process would keep this one
+    });
     await site.close();
   }
 }

@@ -78,13 +78,17 @@ class Page {
   tap(selector) { return this.page.tap(selector); }
   setContent(html) { return this.page.setContent(html); }
 
-  // Until the page's address matches and it has loaded.
-  async waitForURL(pattern, { timeout }) {
+  // Until the page's address matches and it has loaded, and with 'networkidle'
+  // until the requests after it (its icon) are done.
+  async waitForURL(pattern, { waitUntil, timeout }) {
     const deadline = Date.now() + timeout;
     while (!pattern.test(this.page.url()) ||
            await this.page.evaluate(() => document.readyState) !== 'complete') {
       if (Date.now() > deadline) throw new Error(`no page at ${pattern}`);
       await new Promise((resolve) => setTimeout(resolve, 50));
+    }
+    if (waitUntil === 'networkidle') {
+      await this.page.waitForNetworkIdle({ timeout: Math.max(1, deadline - Date.now()) });
     }
   }
 

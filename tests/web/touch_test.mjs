@@ -9,7 +9,8 @@
 // still opens when tapped, and "30" starting level 30.
 // Usage: node touch_test.mjs SITE-DIR FAILURE-DIR
 import {
-  CAN, CheckFailed, buttonsShown, check, openScreen, readCanvas, runPageCheck, sleep, waitFor,
+  CAN, CheckFailed, WHOLE_LOAD, buttonsShown, check, openScreen, readCanvas, runPageCheck, sleep,
+  waitFor,
 } from './browser.mjs';
 import {
   MODE_LINE_Y, PAST_LOCKOUT_MS, SIZE, START_CELL, TIMEOUT_MS, WALLS_LINE_Y, headCell, isTitle,
@@ -26,8 +27,12 @@ const SWIPE_PX = 40; // about a cell of the board on this phone (374 CSS px / 33
 const CELL = 17;
 // A level's step takes 21 - level / 6 frames and one more; Rápido cuts the wait
 // to a third: at level 1, 22 frames (550 ms) against 8 (200 ms), 2.75 times as
-// many steps, of which counting whole cells over a second or two keeps over 2.
+// many steps. The pace is the middle of a few intervals between steps, each
+// timed by the page's clock as the game draws it: a stall that drops frames
+// stretches one interval, not the pace.
 const HURRIED_AT_LEAST = 1.6;
+const PACE_INTERVALS = 3;
+const HURRIED_INTERVALS = 4;
 // Level 30 has two pairs of portals (one pair for each 11 levels), each tile
 // filled by its pair's colour; the third pair's is that of level 33 and on.
 const PORTAL_FILLS = [[235, 23, 46], [218, 34, 68], [201, 45, 90]];
@@ -132,14 +137,30 @@ async function tapButton(page, fingers, vk) {
   await fingers.tap(BUTTON_FINGER, ...await centreOf(page, buttonOf(vk)));
 }
 
-// The head's cells per second over about `forMs` (it goes straight on).
-// Timed by the page's clock at the two looks, not by this process's after them.
-async function stepsPerSecond(page, forMs) {
-  const first = await waitForShot(page, (picture) => headCell(picture) !== null, 'the head');
-  await sleep(forMs);
-  const last = await waitForShot(page, (picture) => headCell(picture) !== null, 'the head');
-  const [[row, col], head] = [headCell(first), headCell(last)];
-  return (Math.abs(head[0] - row) + Math.abs(head[1] - col)) * 1000 / (last.at - first.at);
+// Runs in the page: keeps the page's clock at each picture the game puts on
+// the canvas, which in play it does once a step and not between them.
+function keepDrawTimes() {
+  const context = document.getElementById('game').getContext('2d');
+  const put = context.putImageData;
+  window.brenmoorDraws = [];
+  context.putImageData = function (...args) {
+    window.brenmoorDraws.push(performance.now());
+    return put.apply(this, args);
+  };
+}
+
+// The page's clock at the first `count` draws after `since` (by the page's clock).
+function waitForDraws(page, since, count, what) {
+  return waitFor(() => page.evaluate(([after, n]) => {
+    const times = window.brenmoorDraws.filter((time) => time > after);
+    return times.length >= n && times.slice(0, n);
+  }, [since, count]), what);
+}
+
+// Steps a second by the middle interval between steps at these times.
+function stepsPerSecond(times) {
+  const gaps = times.slice(1).map((time, i) => time - times[i]).sort((a, b) => a - b);
+  return 1000 / gaps[Math.floor(gaps.length / 2)];
 }
 
 // How many cells hold a portal tile of each pair's fill, read left of the number.
@@ -203,10 +224,22 @@ async function hurry(page, fingers, [x, y]) {
   await fingers.move(SWIPE_FINGER, SWIPE_PX, 0);
   await fingers.lift(SWIPE_FINGER);
   await waitForHead(page, (head) => head[1] > before[1], 'the snake to turn right');
-  const pace = await stepsPerSecond(page, 2000);
+  await page.evaluate(keepDrawTimes);
+  const start = await waitForShot(page, (picture) => headCell(picture) !== null, 'the head');
+  const paced = await waitForDraws(page, start.at, PACE_INTERVALS + 1, 'steps at the pace');
   await fingers.press(BUTTON_FINGER, ...await centreOf(page, buttonOf(VK.CONTROL)));
-  const hurried = await stepsPerSecond(page, 1000);
+  // The game sets a step's wait as it makes it: the steps drawn after the press
+  // are apart by Rápido's wait, the first of them by the pace's.
+  const pressed = await page.evaluate(() => performance.now());
+  const hurriedSteps = await waitForDraws(page, pressed, HURRIED_INTERVALS + 1,
+                                          'steps with Rápido held');
   await fingers.lift(BUTTON_FINGER);
+  const end = await waitForShot(page, (picture) => headCell(picture) !== null, 'the head');
+  const cells = headCell(end)[1] - headCell(start)[1];
+  const draws = await page.evaluate(([from, to]) => window.brenmoorDraws.filter(
+    (time) => time > from && time < to).length, [start.at, end.at]);
+  check(draws === cells, `the game drew ${draws} times while the head went ${cells} cells`);
+  const [pace, hurried] = [stepsPerSecond(paced), stepsPerSecond(hurriedSteps)];
   check(hurried > HURRIED_AT_LEAST * pace, `the snake makes ${hurried.toFixed(1)} steps a ` +
                                            `second with Rápido held, ${pace.toFixed(1)} without`);
 }
@@ -274,8 +307,9 @@ async function play(page, touches, site) {
   await neitherScrollsNorZooms(page, fingers, centre);
 
   await page.tap('a[href="LICENSE.txt"]');
-  // Loaded, not only opened: the next page must not cut the licence's request short.
-  await page.waitForURL(/\/LICENSE\.txt$/, { waitUntil: 'load', timeout: TIMEOUT_MS })
+  // Loaded with the icon Firefox asks for after it: the next page must not cut
+  // the licence's requests short.
+  await page.waitForURL(/\/LICENSE\.txt$/, { ...WHOLE_LOAD, timeout: TIMEOUT_MS })
     .catch(() => { throw new CheckFailed('the tapped link did not open the licence'); });
   await levelThirty(page, fingers, site);
   if (CAN.pinchZoom) await pinchZoomsAPlainPage(page, fingers);

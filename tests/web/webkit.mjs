@@ -15,6 +15,7 @@ const DRIVER = '/usr/bin/WebKitWebDriver';
 // Room for the largest window the checks open, at twice the size.
 const SCREEN = { width: 2800, height: 2800 };
 const ELEMENT = 'element-6066-11e4-a52e-4f735466cecf';
+const OUTPUT_LINES = 200;
 
 // WebKitGTK has no touch events to give, no window narrower than its
 // toolbar, and a device pixel ratio only of GDK_SCALE's whole numbers.
@@ -71,18 +72,37 @@ function startXvfb(children, { width, height }) {
   });
 }
 
+// The last lines the driver and the browser's processes wrote, for a failure
+// to show: a web process that crashes says why only there (GLib's debug
+// messages go to stdout, its warnings and errors to stderr). A process left
+// behind holding the pipes does not keep this one from ending.
+function keepTail(streams) {
+  const lines = [];
+  for (const stream of streams) {
+    stream.unref();
+    stream.setEncoding('utf8');
+    stream.on('data', (text) => {
+      lines.push(...text.split('\n').filter(Boolean));
+      lines.splice(0, lines.length - OUTPUT_LINES);
+    });
+  }
+  return () => lines.join('\n');
+}
+
 async function startDriver(children, display, scale) {
   const port = await freePort();
   const driver = spawn(DRIVER, [`--port=${port}`], {
-    stdio: 'ignore', env: { ...process.env, DISPLAY: display, GDK_SCALE: String(scale) },
+    stdio: ['ignore', 'pipe', 'pipe'],
+    env: { ...process.env, DISPLAY: display, GDK_SCALE: String(scale) },
   });
   children.push(driver);
+  const output = keepTail([driver.stdout, driver.stderr]);
   const capabilities = {
     'webkitgtk:browserOptions': { binary: MINIBROWSER, args: ['--automation'] },
   };
   for (let tries = 0; ; tries++) {
     try {
-      return await Session.start(port, capabilities);
+      return { session: await Session.start(port, capabilities), output };
     } catch (error) {
       if (error.code !== 'ECONNREFUSED' || tries > 100) throw error;
       await new Promise((resolve) => setTimeout(resolve, 50));
@@ -185,7 +205,7 @@ async function open({ width, height }, scale, screen = SCREEN) {
   const stop = () => children.forEach((child) => child.kill());
   process.on('exit', stop);
   const display = await startXvfb(children, screen);
-  const session = await startDriver(children, display, scale);
+  const { session, output } = await startDriver(children, display, scale);
   // Without a window manager, the window has the focus only when given it.
   xdotool(display, ['windowfocus']);
   const problems = [];
@@ -197,6 +217,7 @@ async function open({ width, height }, scale, screen = SCREEN) {
     problems,
     display,
     resize: (w, h) => page.setViewportSize({ width: w, height: h }),
+    output,
     close: async () => {
       await session.end().catch(() => {});
       stop();
