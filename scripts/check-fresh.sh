@@ -47,7 +47,8 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 1' INT TERM HUP
 
-started_at() { date +%s; }
+# The clock, in whole seconds.
+now_seconds() { date +%s; }
 
 # make_root: an empty root with git, and sudo for the user, with the apt
 # sources an installed Debian has. A busy mirror is tried again.
@@ -141,9 +142,9 @@ Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$work/display" &
 xvfb_pid=$!
 read -r display < "$work/display" || { echo "Xvfb did not start" >&2; exit 1; }
 
-start="$(started_at)"
+start="$(now_seconds)"
 make_root
-results=("the empty root: $(($(started_at) - start)) s")
+results=("the empty root: $(($(now_seconds) - start)) s")
 
 home=/root
 if [ "$user" != root ]; then
@@ -163,7 +164,7 @@ fi
 chroot "$root" chown -R "$user:" "$home/brenmoor-snake"
 
 # play.sh until its window shows, then Escape, held until the game ends.
-start="$(started_at)"
+start="$(now_seconds)"
 apt_before="$(apt_seconds)"
 start_in_root "DISPLAY=:$display ./scripts/play.sh"
 window=""
@@ -172,7 +173,7 @@ while [ -z "$window" ] && kill -0 "$sandbox_pid" 2>/dev/null; do
     2>/dev/null | head -n 1 || true)"
   [ -n "$window" ] || sleep 1
 done
-shown=$(($(started_at) - start))
+shown=$(($(now_seconds) - start))
 if [ -n "$window" ]; then
   DISPLAY=":$display" xdotool windowfocus --sync "$window" keydown Escape
   for _ in $(seq 60); do
@@ -191,12 +192,12 @@ play_code="$sandbox_code"
 results+=("play.sh: window after $shown s, exit $play_code \
 (apt $(($(apt_seconds) - apt_before)) s)")
 
-start="$(started_at)"
+start="$(now_seconds)"
 apt_before="$(apt_seconds)"
 start_in_root ./scripts/test.sh
 wait_sandbox
 test_code="$sandbox_code"
-results+=("test.sh: $(($(started_at) - start)) s, exit $test_code \
+results+=("test.sh: $(($(now_seconds) - start)) s, exit $test_code \
 (apt $(($(apt_seconds) - apt_before)) s)")
 
 echo "== $suite as $user, on $(nproc) cores:"
