@@ -17,7 +17,6 @@ mergeInto(LibraryManager.library, {
     width: 0,
     height: 0,
     rootWidth: 0, // the root's width at the last fit, which a scrollbar changes
-    imageSide: 0,
     devicePixels: 0,
     nudges: 0,
     // The first frame looks for pads connected before the page listened.
@@ -48,13 +47,14 @@ mergeInto(LibraryManager.library, {
 
     // The board covers the room as the game places its picture on a window: at the largest
     // whole number of device pixels per image pixel that fits, or, where not even one does,
-    // shrunk to the device pixels there are, which the canvas then takes.
+    // shrunk to the device pixels there are. The canvas has those device pixels either way,
+    // so that the browser shows it one for one, scaling nothing.
     fit: function () {
       var page = BrenmoorPage;
       var canvas = page.canvas;
       page.rootWidth = document.documentElement.clientWidth;
       page.devicePixels = _brenmoor_web_placed_side(page.room());
-      var side = Math.min(page.devicePixels, page.imageSide);
+      var side = page.devicePixels;
       if (canvas.width !== side) {
         canvas.width = side;
         canvas.height = side;
@@ -404,10 +404,9 @@ mergeInto(LibraryManager.library, {
   }),
 
   brenmoor_web_listen__deps: ['$BrenmoorPage'],
-  brenmoor_web_listen: function (side) {
+  brenmoor_web_listen: function () {
     var page = BrenmoorPage;
     page.canvas = document.getElementById('game');
-    page.imageSide = side;
     page.context = page.canvas.getContext('2d');
     page.visible = document.visibilityState === 'visible';
     page.focused = document.hasFocus();
