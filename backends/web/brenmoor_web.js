@@ -71,6 +71,26 @@ mergeInto(LibraryManager.library, {
       page.height = height;
       page.canvas.style.width = width + 'px';
       page.canvas.style.height = height + 'px';
+      page.align();
+    },
+
+    // An engine that draws the board where the layout puts it (WebKitGTK 2.54) resamples a
+    // board between two device pixels, as centring leaves it (122.5 CSS px at ratio 3). Its
+    // layout moves it back to the device pixel before it, toward the free side (the panel
+    // follows it), where an engine that snaps the box to device pixels keeps it too.
+    align: function () {
+      var style = BrenmoorPage.canvas.style;
+      var ratio = window.devicePixelRatio || 1;
+      style.left = style.top = '';
+      var rect = BrenmoorPage.canvas.getBoundingClientRect();
+      // The epsilon keeps a place whole within a rounding error where it is.
+      function back(place) {
+        var device = place * ratio;
+        if (Math.abs(Math.round(device) - device) < 1e-6) return '';
+        return (Math.floor(device) - device) / ratio + 'px';
+      }
+      style.left = back(rect.left);
+      style.top = back(rect.top);
     },
 
     // A size of 561k / ratio CSS px is not always a whole number of layout
@@ -328,6 +348,10 @@ mergeInto(LibraryManager.library, {
         new ResizeObserver(function () {
           if (document.documentElement.clientWidth !== page.rootWidth) page.fit();
         }).observe(document.documentElement);
+        // The board moves without a fit where the room or the panel beside it changes.
+        var moved = new ResizeObserver(page.align);
+        moved.observe(page.canvas.parentElement);
+        moved.observe(document.getElementById('panel'));
       }
     },
 
