@@ -23,6 +23,7 @@ mergeInto(LibraryManager.library, {
     padsConnected: true,
     MAX_NUDGES: 8, // the corrections tried after each fit; one mostly suffices
     MAX_MISSING: 2, // device pixels that snapping a box can gain or lose
+    LAYOUT_UNITS: 64, // the steps of a CSS px that WebKit and Chromium lay boxes out in
 
     // The device pixels of the square the board may cover: the screen inside the safe areas
     // (the padding of <main>) beside the panel, below it in portrait, to its side in landscape.
@@ -74,20 +75,25 @@ mergeInto(LibraryManager.library, {
       page.align();
     },
 
-    // An engine that draws the board where the layout puts it (WebKitGTK 2.54) resamples a
-    // board between two device pixels, as centring leaves it (122.5 CSS px at ratio 3). Its
-    // layout moves it back to the device pixel before it, toward the free side (the panel
-    // follows it), where an engine that snaps the box to device pixels keeps it too.
+    // An engine that draws the board where the layout puts it (WebKitGTK 2.54) filters a board
+    // that lies between two device pixels, as centring leaves it (122.5 CSS px at ratio 3).
+    // Its layout moves it back, toward the free side (the panel follows it), to a device pixel
+    // that is a whole layout unit too, as one within a CSS px is at ratios 1 to 4; else to the
+    // device pixel before it, where an engine that snaps the box to device pixels keeps it.
     align: function () {
       var style = BrenmoorPage.canvas.style;
       var ratio = window.devicePixelRatio || 1;
       style.left = style.top = '';
       var rect = BrenmoorPage.canvas.getBoundingClientRect();
-      // The epsilon keeps a place whole within a rounding error where it is.
+      // The epsilons keep a place whole within a rounding error where it is.
+      function whole(value) { return Math.abs(Math.round(value) - value) < 1e-6; }
       function back(place) {
-        var device = place * ratio;
-        if (Math.abs(Math.round(device) - device) < 1e-6) return '';
-        return (Math.floor(device) - device) / ratio + 'px';
+        if (whole(place * ratio)) return '';
+        var before = Math.floor(place * ratio);
+        for (var pixel = before; pixel >= before - ratio; pixel--) {
+          if (whole(pixel / ratio * BrenmoorPage.LAYOUT_UNITS)) return pixel / ratio - place + 'px';
+        }
+        return before / ratio - place + 'px';
       }
       style.left = back(rect.left);
       style.top = back(rect.top);
