@@ -75,11 +75,11 @@ mergeInto(LibraryManager.library, {
       page.align();
     },
 
-    // An engine that draws the board where the layout puts it (WebKitGTK 2.54) filters a board
-    // that lies between two device pixels, as centring leaves it (122.5 CSS px at ratio 3).
-    // Its layout moves it back, toward the free side (the panel follows it), to a device pixel
-    // that is a whole layout unit too, as one within a CSS px is at ratios 1 to 4; else to the
-    // device pixel before it, where an engine that snaps the box to device pixels keeps it.
+    // An engine that draws the board where its layout puts it (WebKitGTK 2.54) filters a board
+    // that centring leaves between two device pixels (122.65625 CSS px at ratio 3). The board
+    // moves back, left and up, away from the panel, onto a device pixel that is a whole layout
+    // unit too, as one within a CSS px is at ratios 1 to 4; else onto the device pixel before
+    // it, where an engine that snaps boxes to device pixels draws it anyway.
     align: function () {
       var style = BrenmoorPage.canvas.style;
       var ratio = window.devicePixelRatio || 1;

@@ -154,6 +154,20 @@ async function stillScreenshot(page, screen) {
   }, `${screen.name}: the page to stand still`);
 }
 
+// The fit and a still screenshot that agree: WebKit's move into full screen
+// lets the page grow by its toolbar's height after the board had its size.
+async function settledShot(page, screen) {
+  let fit = await settledFit(page, screen);
+  let png = null;
+  await waitFor(async () => {
+    png = await stillScreenshot(page, screen);
+    const before = fit.rect.join();
+    fit = await settledFit(page, screen);
+    return fit.rect.join() === before;
+  }, `${screen.name}: the board to stay where the screenshot shows it`);
+  return { fit, png };
+}
+
 function checkInside(screen, fit) {
   const [left, top, right, bottom] = fit.rect;
   const [width, height] = fit.view;
@@ -243,9 +257,8 @@ async function checkScreen(url, screen, failureDir) {
     }
     // Without the focus the game stands still, so the screenshot and the canvas agree.
     await page.evaluate(() => window.dispatchEvent(new FocusEvent('blur')));
-    const fit = await settledFit(page, screen);
+    const { fit, png } = await settledShot(page, screen);
     checkInside(screen, fit);
-    const png = await stillScreenshot(page, screen);
     writeFileSync(join(failureDir, `${screen.name}.png`), png);
     if (screen.factor > 0) {
       check(fit.side === screen.factor * SIZE, `${screen.name}: a canvas of ${fit.side} px ` +
