@@ -17,13 +17,13 @@ mergeInto(LibraryManager.library, {
     width: 0,
     height: 0,
     rootWidth: 0, // the root's width at the last fit, which a scrollbar changes
-    imageSide: 0,
     devicePixels: 0,
     nudges: 0,
     // The first frame looks for pads connected before the page listened.
     padsConnected: true,
     MAX_NUDGES: 8, // the corrections tried after each fit; one mostly suffices
     MAX_MISSING: 2, // device pixels that snapping a box can gain or lose
+    LAYOUT_UNITS: 64, // the steps of a CSS px that WebKit and Chromium lay boxes out in
 
     // The device pixels of the square the board may cover: the screen inside the safe areas
     // (the padding of <main>) beside the panel, below it in portrait, to its side in landscape.
@@ -48,13 +48,14 @@ mergeInto(LibraryManager.library, {
 
     // The board covers the room as the game places its picture on a window: at the largest
     // whole number of device pixels per image pixel that fits, or, where not even one does,
-    // shrunk to the device pixels there are, which the canvas then takes.
+    // shrunk to the device pixels there are. The canvas has those device pixels either way,
+    // so that the browser shows it one for one, scaling nothing.
     fit: function () {
       var page = BrenmoorPage;
       var canvas = page.canvas;
       page.rootWidth = document.documentElement.clientWidth;
       page.devicePixels = _brenmoor_web_placed_side(page.room());
-      var side = Math.min(page.devicePixels, page.imageSide);
+      var side = page.devicePixels;
       if (canvas.width !== side) {
         canvas.width = side;
         canvas.height = side;
@@ -71,6 +72,31 @@ mergeInto(LibraryManager.library, {
       page.height = height;
       page.canvas.style.width = width + 'px';
       page.canvas.style.height = height + 'px';
+      page.align();
+    },
+
+    // An engine that draws the board where its layout puts it (WebKitGTK 2.54) filters a board
+    // that centring leaves between two device pixels (122.65625 CSS px at ratio 3). The board
+    // moves back, left and up, away from the panel, onto a device pixel that is a whole layout
+    // unit too, as one within a CSS px is at ratios 1 to 4; else onto the device pixel before
+    // it, where an engine that snaps boxes to device pixels draws it anyway.
+    align: function () {
+      var style = BrenmoorPage.canvas.style;
+      var ratio = window.devicePixelRatio || 1;
+      style.left = style.top = '';
+      var rect = BrenmoorPage.canvas.getBoundingClientRect();
+      // The epsilons keep a place whole within a rounding error where it is.
+      function whole(value) { return Math.abs(Math.round(value) - value) < 1e-6; }
+      function back(place) {
+        if (whole(place * ratio)) return '';
+        var before = Math.floor(place * ratio);
+        for (var pixel = before; pixel >= before - ratio; pixel--) {
+          if (whole(pixel / ratio * BrenmoorPage.LAYOUT_UNITS)) return pixel / ratio - place + 'px';
+        }
+        return before / ratio - place + 'px';
+      }
+      style.left = back(rect.left);
+      style.top = back(rect.top);
     },
 
     // A size of 561k / ratio CSS px is not always a whole number of layout
@@ -328,6 +354,10 @@ mergeInto(LibraryManager.library, {
         new ResizeObserver(function () {
           if (document.documentElement.clientWidth !== page.rootWidth) page.fit();
         }).observe(document.documentElement);
+        // The board moves without a fit where the room or the panel beside it changes.
+        var moved = new ResizeObserver(page.align);
+        moved.observe(page.canvas.parentElement);
+        moved.observe(document.getElementById('panel'));
       }
     },
 
@@ -404,10 +434,9 @@ mergeInto(LibraryManager.library, {
   }),
 
   brenmoor_web_listen__deps: ['$BrenmoorPage'],
-  brenmoor_web_listen: function (side) {
+  brenmoor_web_listen: function () {
     var page = BrenmoorPage;
     page.canvas = document.getElementById('game');
-    page.imageSide = side;
     page.context = page.canvas.getContext('2d');
     page.visible = document.visibilityState === 'visible';
     page.focused = document.hasFocus();

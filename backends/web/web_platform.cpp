@@ -11,7 +11,7 @@
 
 // The page's side, from brenmoor_web.js.
 extern "C" {
-void brenmoor_web_listen(int side);
+void brenmoor_web_listen();
 int brenmoor_web_active();
 void brenmoor_web_put_rect(const std::uint8_t* rgba, int width, int height, int left, int top,
                            int right, int bottom);
@@ -49,7 +49,7 @@ WebPlatform::~WebPlatform() { the_platform = nullptr; }
 void WebPlatform::RunGames(std::function<void()> start, std::function<void()> end) {
   start_ = std::move(start);
   end_ = std::move(end);
-  brenmoor_web_listen(Canvas::WIDTH);  // the image is square
+  brenmoor_web_listen();
   StartGame();
 }
 
@@ -124,22 +124,29 @@ void WebPlatform::Present(const Canvas& image) {
 }
 
 void WebPlatform::Put(const Rect& changed) {
-  if (!shrunk_) {
+  if (shrunk_) {
+    const int side = shrunk_->side();
+    const Span rows = shrunk_->Update(page_, {changed.top, changed.bottom});
+    brenmoor_web_put_rect(shrunk_->bytes(), side, side, 0, rows.begin, side, rows.end);
+  } else if (enlarged_) {
+    const int side = enlarged_->side();
+    const Rect shown = enlarged_->Update(page_, changed);
+    brenmoor_web_put_rect(enlarged_->bytes(), side, side, shown.left, shown.top, shown.right,
+                          shown.bottom);
+  } else {
     brenmoor_web_put_rect(page_.bytes(), Canvas::WIDTH, Canvas::HEIGHT, changed.left, changed.top,
                           changed.right, changed.bottom);
-    return;
   }
-  const int side = shrunk_->side();
-  const Span rows = shrunk_->Update(page_, {changed.top, changed.bottom});
-  brenmoor_web_put_rect(shrunk_->bytes(), side, side, 0, rows.begin, side, rows.end);
 }
 
 // A canvas given a new size is cleared.
 void WebPlatform::ShowSide(int side) {
+  shrunk_.reset();
+  enlarged_.reset();
   if (side >= 1 && side < Canvas::WIDTH) {
     shrunk_.emplace(side);
-  } else {
-    shrunk_.reset();
+  } else if (side >= 2 * Canvas::WIDTH) {
+    enlarged_.emplace(side / Canvas::WIDTH);
   }
   Put({0, 0, Canvas::WIDTH, Canvas::HEIGHT});
 }

@@ -12,6 +12,7 @@
 #include "backends/web/web_keys.h"
 #include "backends/web/web_pads.h"
 #include "backends/web/web_present.h"
+#include "backends/web/web_present_enlarge.h"
 #include "backends/web/web_present_shrink.h"
 #include "backends/web/web_touch_buttons.h"
 #include "backends/web/web_touch_steering.h"
@@ -56,7 +57,8 @@ class WebPlatform final : public Platform {
   void LoseFocus();
   void Restart();
   // The page's canvas is `side` device pixels a side: below the image's
-  // size the picture is shrunk to it. Shows the whole picture again.
+  // size the picture is shrunk to it, at a whole multiple of it enlarged.
+  // Shows the whole picture again.
   void ShowSide(int side);
 
  private:
@@ -73,6 +75,7 @@ class WebPlatform final : public Platform {
   TouchButtons buttons_;
   PageImage page_;
   std::optional<ShrunkPage> shrunk_;
+  std::optional<EnlargedPage> enlarged_;
   bool running_ = false;
   bool quit_ = false;
   bool sleeping_ = false;

@@ -6,7 +6,7 @@ import { createServer } from 'node:http';
 import { existsSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { extname, join, resolve } from 'node:path';
 
-import { Shot, TIMEOUT_MS } from './screen.mjs';
+import { SIZE, Shot, TIMEOUT_MS } from './screen.mjs';
 
 export const ENGINE = process.env.BRENMOOR_BROWSER ?? 'chromium';
 const engine = await import(`./${ENGINE}.mjs`);
@@ -176,20 +176,28 @@ export async function openDesktop(window, screen) {
   return bounded(await engine.openDesktop(window, screen, watchProblems));
 }
 
-// The canvas's pixels as 561 x 561 RGB, with `at`, the page's clock when they
+// The canvas's picture as 561 x 561 RGB, the first pixel of each k x k block
+// where the canvas is k times as large, with `at`, the page's clock when they
 // were read: the picture's way back takes long, and unevenly, on a loaded machine.
 export async function readCanvas(page) {
-  const { base64, at } = await page.evaluate(() => {
+  const { base64, at } = await page.evaluate((size) => {
     const canvas = document.getElementById('game');
+    const k = Math.max(1, Math.floor(canvas.width / size));
+    const side = canvas.width / k;
     const rgba = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-    const rgb = new Uint8Array(rgba.length / 4 * 3);
-    for (let i = 0, j = 0; i < rgba.length; i += 4, j += 3) rgb.set(rgba.subarray(i, i + 3), j);
+    const rgb = new Uint8Array(side * side * 3);
+    for (let y = 0, j = 0; y < side; y++) {
+      for (let x = 0; x < side; x++, j += 3) {
+        const i = (y * canvas.width + x) * k * 4;
+        rgb.set(rgba.subarray(i, i + 3), j);
+      }
+    }
     let text = '';
     for (let i = 0; i < rgb.length; i += 8192) {
       text += String.fromCharCode.apply(null, rgb.subarray(i, i + 8192));
     }
     return { base64: btoa(text), at: performance.now() };
-  });
+  }, SIZE);
   return Object.assign(new Shot(Buffer.from(base64, 'base64')), { at });
 }
 

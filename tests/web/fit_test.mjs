@@ -1,7 +1,8 @@
 // The board on phones, tablets and desktops in headless Chromium: it lies
 // inside the screen and its safe areas, the page never scrolls sideways, and
 // the board covers a whole number k of device pixels per image pixel (cells
-// of 17k), each image pixel a k x k block of one colour in a device-pixel
+// of 17k) on a canvas of as many pixels, which the browser has no need to
+// scale, each image pixel a k x k block of one colour in a device-pixel
 // screenshot; the lines go below it in portrait and beside it in landscape; a
 // screen too small for k = 1 gets a board shrunk to fit by the game, a canvas
 // of the device pixels there are, each shown as it is, holding the coverage-
@@ -153,6 +154,20 @@ async function stillScreenshot(page, screen) {
   }, `${screen.name}: the page to stand still`);
 }
 
+// The fit and a still screenshot that agree: WebKit's move into full screen
+// lets the page grow by its toolbar's height after the board had its size.
+async function settledShot(page, screen) {
+  let fit = await settledFit(page, screen);
+  let png = null;
+  await waitFor(async () => {
+    png = await stillScreenshot(page, screen);
+    const before = fit.rect.join();
+    fit = await settledFit(page, screen);
+    return fit.rect.join() === before;
+  }, `${screen.name}: the board to stay where the screenshot shows it`);
+  return { fit, png };
+}
+
 function checkInside(screen, fit) {
   const [left, top, right, bottom] = fit.rect;
   const [width, height] = fit.view;
@@ -201,7 +216,7 @@ async function checkShrunk(page, resize, screen, fit, png) {
   const left = Math.round(fit.rect[0] * screen.ratio);
   const top = Math.round(fit.rect[1] * screen.ratio);
   await resize(1600, 1000);
-  await waitFor(() => page.evaluate((size) => document.getElementById('game').width === size,
+  await waitFor(() => page.evaluate((size) => document.getElementById('game').width >= size,
                                     SIZE), `${screen.name}: the whole picture on a large screen`);
   const image = await readCanvas(page);
   check(isTitle(image), `${screen.name}: the title does not show on a large screen`);
@@ -242,11 +257,12 @@ async function checkScreen(url, screen, failureDir) {
     }
     // Without the focus the game stands still, so the screenshot and the canvas agree.
     await page.evaluate(() => window.dispatchEvent(new FocusEvent('blur')));
-    const fit = await settledFit(page, screen);
+    const { fit, png } = await settledShot(page, screen);
     checkInside(screen, fit);
-    const png = await stillScreenshot(page, screen);
     writeFileSync(join(failureDir, `${screen.name}.png`), png);
     if (screen.factor > 0) {
+      check(fit.side === screen.factor * SIZE, `${screen.name}: a canvas of ${fit.side} px ` +
+            `on ${screen.factor * SIZE} device px, which the browser must scale`);
       if (canBeSharp(screen)) {
         await checkSharp(page, screen, fit, png);
       }

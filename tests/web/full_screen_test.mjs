@@ -26,7 +26,7 @@ async function waitForWidth(page, expected, when) {
 // The title by its pixels where the canvas holds the whole picture; where it
 // is shrunk (Firefox leaves full screen on that Escape at once), by the page's scene.
 async function showsTitle(page) {
-  if (await page.evaluate(() => document.getElementById('game').width) === SIZE) {
+  if (await page.evaluate(() => document.getElementById('game').width) >= SIZE) {
     return isTitle(await readCanvas(page));
   }
   return await page.evaluate(() => document.body.dataset.scene) === 'title';
