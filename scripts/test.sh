@@ -32,10 +32,13 @@ run_tests() {
 # while they are free.
 background_pids=()
 background_logs=()
+# start_tests DIR [PREFIX...]: the tests of DIR in the background, run by PREFIX if given.
 start_tests() {
-  local log="$BRENMOOR_ROOT/$1/Testing/output.log"
+  local dir="$1"
+  shift
+  local log="$BRENMOOR_ROOT/$dir/Testing/output.log"
   mkdir -p "$(dirname "$log")"
-  run_tests "$1" >"$log" 2>&1 &
+  "$@" run_tests "$dir" >"$log" 2>&1 &
   background_pids+=("$!")
   background_logs+=("$log")
 }
@@ -49,14 +52,26 @@ finish_tests() {
 }
 trap 'kill "${background_pids[@]}" 2>/dev/null || true' EXIT
 
+# yielding COMMAND...: COMMAND, a function too, at a lower priority. The
+# builds, the sanitizer tests and the fuzzing beside the browsers', the
+# desktops' and Wine's checks leave them the cores they need: a page kept
+# waiting a few seconds is ended by WebKit's watchdog, and a game starved
+# of the CPU misses the checks' bounded waits.
+yielding() {
+  (
+    renice -n 10 -p "$BASHPID" >/dev/null
+    "$@"
+  )
+}
+
 build_tree build
 "$BRENMOOR_ROOT/scripts/build-web.sh"
 start_tests build-web-cmake
-build_tree build-asan -DBRENMOOR_SANITIZE=ON
-build_windows_tree
-build_fuzz_tree
-start_tests build-asan
-start_tests build-fuzz
+yielding build_tree build-asan -DBRENMOOR_SANITIZE=ON
+yielding build_windows_tree
+yielding build_fuzz_tree
+start_tests build-asan yielding
+start_tests build-fuzz yielding
 run_tests build
 run_tests build-windows
 finish_tests
