@@ -26,7 +26,16 @@ case "$suite" in
 esac
 
 install_missing_packages
-work="$(mktemp -d -p "${TMPDIR:-/var/tmp}" "brenmoor-fresh-$suite.XXXXXX")"
+# A root with every tree built takes about 10 GB: a disk that cannot hold it
+# is said at once, not half an hour later by a failing build.
+NEEDED_GB=12
+parent="${TMPDIR:-/var/tmp}"
+free_gb="$(df --output=avail -B1G "$parent" | tail -n 1 | tr -d ' ')"
+if [ "$free_gb" -lt "$NEEDED_GB" ]; then
+  echo "check-fresh.sh: $parent has $free_gb GB free; the root needs $NEEDED_GB" >&2
+  exit 1
+fi
+work="$(mktemp -d -p "$parent" "brenmoor-fresh-$suite.XXXXXX")"
 root="$work/root"
 xvfb_pid=""
 sandbox_pid=""
