@@ -8,25 +8,22 @@
 #include "backends/web/web_present_shrink.h"
 #include "graphics/canvas.h"
 #include "graphics/geometry.h"
+#include "tests/support/page_bytes.h"
 
 namespace brenmoor {
 namespace {
 
-std::array<std::uint8_t, 4> ShrunkBytes(const ShrunkPage& shrunk, int x, int y) {
-  const std::uint8_t* pixel =
-      shrunk.bytes() + (std::size_t(y) * std::size_t(shrunk.side()) + x) * 4;
-  return {pixel[0], pixel[1], pixel[2], pixel[3]};
-}
+using testing::Pattern;
+using testing::Rgba;
 
-// Every colour differs from its neighbours in each channel.
-Color Pattern(int x, int y) { return Rgb((x * 7 + y * 3) % 256, (x * y) % 256, (x + 2 * y) % 256); }
+Rgba ShrunkBytes(const ShrunkPage& shrunk, int x, int y) {
+  return testing::RgbaAt(shrunk.bytes(), shrunk.side(), x, y);
+}
 
 class ShrunkPageUpdate : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (int y = 0; y < Canvas::HEIGHT; ++y) {
-      for (int x = 0; x < Canvas::WIDTH; ++x) image.Pixels(x, y, Pattern(x, y));
-    }
+    testing::FillWithPattern(image);
     page.Update(image);
   }
 
@@ -53,7 +50,7 @@ TEST_F(ShrunkPageUpdate, AtAThirdEachPixelIsTheMeanOfItsBlock) {
           sums[2] += BlueOf(color);
         }
       }
-      const std::array<std::uint8_t, 4> mean = {std::uint8_t((sums[0] + 4) / 9),
+      const Rgba mean = {std::uint8_t((sums[0] + 4) / 9),
                                                 std::uint8_t((sums[1] + 4) / 9),
                                                 std::uint8_t((sums[2] + 4) / 9), 255};
       if (ShrunkBytes(shrunk, x, y) != mean) ++wrong;
@@ -67,7 +64,7 @@ TEST_F(ShrunkPageUpdate, AtAThirdEachPixelIsTheMeanOfItsBlock) {
 TEST_F(ShrunkPageUpdate, AChangeIsShrunkAgainInTheRowsUnderItAlone) {
   ShrunkPage shrunk(320);
   shrunk.Update(page, {0, Canvas::HEIGHT});
-  const std::array<std::uint8_t, 4> above = ShrunkBytes(shrunk, 57, 170);
+  const Rgba above = ShrunkBytes(shrunk, 57, 170);
   image.Pixels(100, 300, clWhite);
   const Rect changed = page.Update(image);
   const Span rows = shrunk.Update(page, {changed.top, changed.bottom});

@@ -10,25 +10,16 @@
 #include "backends/web/web_present.h"
 #include "graphics/canvas.h"
 #include "graphics/geometry.h"
+#include "tests/support/page_bytes.h"
 
 namespace brenmoor {
 namespace {
 
-std::array<std::uint8_t, 4> PageBytes(const PageImage& page, int x, int y) {
-  const std::uint8_t* pixel = page.bytes() + (std::size_t(y) * Canvas::WIDTH + x) * 4;
-  return {pixel[0], pixel[1], pixel[2], pixel[3]};
-}
+using testing::ExpectRect;
+using testing::OpaqueBytes;
 
-std::array<std::uint8_t, 4> OpaqueBytes(Color color) {
-  return {std::uint8_t(RedOf(color)), std::uint8_t(GreenOf(color)), std::uint8_t(BlueOf(color)),
-          255};
-}
-
-void ExpectRect(const Rect& rect, const Rect& expected) {
-  EXPECT_EQ(rect.left, expected.left);
-  EXPECT_EQ(rect.top, expected.top);
-  EXPECT_EQ(rect.right, expected.right);
-  EXPECT_EQ(rect.bottom, expected.bottom);
+testing::Rgba PageBytes(const PageImage& page, int x, int y) {
+  return testing::RgbaAt(page.bytes(), Canvas::WIDTH, x, y);
 }
 
 bool IsEmpty(const Rect& rect) { return rect.right <= rect.left || rect.bottom <= rect.top; }
@@ -44,9 +35,9 @@ TEST_F(PageImageUpdate, TheFirstUpdateConvertsEveryPixelToOpaqueRgba) {
   image.Pixels(560, 560, clNavy);
   image.Pixels(0, 0, clBlack);
   ExpectRect(page.Update(image), {0, 0, Canvas::WIDTH, Canvas::HEIGHT});
-  EXPECT_EQ(PageBytes(page, 5, 7), (std::array<std::uint8_t, 4>{1, 2, 3, 255}));
-  EXPECT_EQ(PageBytes(page, 560, 560), (std::array<std::uint8_t, 4>{0, 0, 128, 255}));
-  EXPECT_EQ(PageBytes(page, 0, 0), (std::array<std::uint8_t, 4>{0, 0, 0, 255}));
+  EXPECT_EQ(PageBytes(page, 5, 7), (testing::Rgba{1, 2, 3, 255}));
+  EXPECT_EQ(PageBytes(page, 560, 560), (testing::Rgba{0, 0, 128, 255}));
+  EXPECT_EQ(PageBytes(page, 0, 0), (testing::Rgba{0, 0, 0, 255}));
 }
 
 TEST_F(PageImageUpdate, AnUnchangedImageConvertsNothing) {
@@ -72,7 +63,7 @@ TEST_F(PageImageUpdate, OnlyTheRowsChangedAreConverted) {
     for (int row : change.rows) image.Pixels(300, row, Rgb(r, g, b));
     ExpectRect(page.Update(image), {300, change.top, 301, change.bottom});
     for (int row : change.rows) {
-      EXPECT_EQ(PageBytes(page, 300, row), (std::array<std::uint8_t, 4>{r, g, b, 255}))
+      EXPECT_EQ(PageBytes(page, 300, row), (testing::Rgba{r, g, b, 255}))
           << "row " << row;
     }
   }
